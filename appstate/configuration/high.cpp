@@ -1,0 +1,3 @@
+#include "appstate/configuration.h"
+
+const bool g_bHighResBuild = true;

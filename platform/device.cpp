@@ -1,0 +1,23 @@
+#include "platform/device.h"
+
+#include "platform/kernel/environment.h"
+#include "platform/kernel/instance_lock.h"
+
+namespace platform {
+
+// In the order of their dependencies; they stop in reverse.
+struct Device::Services {
+    Services(Host& host, const DeviceSettings& settings) : environment(host, settings) {}
+
+    Environment environment;
+    InstanceLock instanceLock{environment.Settings().dataFolder};
+};
+
+Device::Device(Host& host, const DeviceSettings& settings)
+    : m_services(std::make_unique<Services>(host, settings))
+{
+}
+
+Device::~Device() = default;
+
+} // namespace platform
