@@ -1,0 +1,17 @@
+// The HTML viewer control of the library "Htmlview.dll".
+#pragma once
+
+#include "platform/messages.h"
+
+constexpr const WCHAR* WC_HTML = u"DISPLAYCLASS";
+
+// Adds the text at lParam to the source: HTML, or plain text if wParam is set. WM_SETTEXT empties
+// the viewer.
+constexpr UINT DTM_ADDTEXTW = WM_USER + 102;
+constexpr UINT DTM_ENDOFSOURCE = WM_USER + 104;
+
+// Whether tap-and-hold offers to copy the text, in lParam.
+constexpr UINT DTM_ENABLECONTEXTMENU = WM_USER + 110;
+
+// The library's export with ordinal 1. It registers the control's class.
+BOOL InitHTMLControl(HINSTANCE instance);
