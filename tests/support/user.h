@@ -41,6 +41,7 @@ public:
     void Type(std::u16string_view text);
 
 private:
-    TestDevice& m_device;
+    platform::HeadlessHost& m_host;
     std::unique_ptr<Fiber> m_program;
+    std::unique_ptr<Fiber> m_standIn;
 };
