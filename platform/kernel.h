@@ -42,9 +42,8 @@ constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x0100;
 constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x1000;
 constexpr DWORD LANG_SYSTEM_DEFAULT = 0x0800;
 
-// The length of the system's text for an error code, 0 if it has none. With
-// FORMAT_MESSAGE_ALLOCATE_BUFFER, `buffer` is the address of a WCHAR* that receives a block for
-// LocalFree.
+// The length of the system's text for an error code, 0 if it has none. Both flags are required:
+// `buffer` is the address of a WCHAR*, which receives a block for LocalFree.
 DWORD FormatMessageW(DWORD flags, const void* source, DWORD messageId, DWORD language, void* buffer,
                      DWORD size, std::va_list* inserts);
 

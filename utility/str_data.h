@@ -36,7 +36,9 @@ protected:
     ~StrHandle() { Empty(); }
 
     // The old buffer goes last, so the text may be part of it.
-    void SetText(const Char* text, int count, bool copy);
+    void SetText(const Char* text, int count);
+    // A buffer that nobody shares.
+    StrData<Char>& WritableData();
 
     StrData<Char>* m_pData = nullptr;
 };

@@ -1,0 +1,89 @@
+#include "platform/runtime.h"
+
+#include "platform/kernel/environment.h"
+#include "platform/kernel/random_numbers.h"
+#include "platform/kernel/text.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+template <class Pattern>
+const WCHAR* FindIn(std::u16string_view text, Pattern pattern)
+{
+    const std::size_t position = text.find(pattern);
+    return position == text.npos ? nullptr : text.data() + position;
+}
+
+} // namespace
+
+std::size_t wcslen(const WCHAR* text)
+{
+    return std::char_traits<WCHAR>::length(text);
+}
+
+WCHAR* wcscpy(WCHAR* destination, const WCHAR* source)
+{
+    return std::char_traits<WCHAR>::copy(destination, source, wcslen(source) + 1);
+}
+
+WCHAR* wcsncpy(WCHAR* destination, const WCHAR* source, std::size_t count)
+{
+    std::generate_n(destination, count, [&] { return *source ? *source++ : u'\0'; });
+    return destination;
+}
+
+WCHAR* wcscat(WCHAR* destination, const WCHAR* source)
+{
+    wcscpy(destination + wcslen(destination), source);
+    return destination;
+}
+
+const WCHAR* wcschr(const WCHAR* text, WCHAR character)
+{
+    return FindIn({text, wcslen(text) + 1}, character);
+}
+
+const WCHAR* wcsstr(const WCHAR* text, const WCHAR* pattern)
+{
+    return FindIn(text, pattern);
+}
+
+int wcscmp(const WCHAR* left, const WCHAR* right)
+{
+    return std::u16string_view(left).compare(right);
+}
+
+int lstrcmpW(const WCHAR* left, const WCHAR* right)
+{
+    return TextOrEmpty(left).compare(TextOrEmpty(right));
+}
+
+int _wcsicmp(const WCHAR* left, const WCHAR* right)
+{
+    return ToUpper(left).compare(ToUpper(right));
+}
+
+int _strnicmp(const char* left, const char* right, std::size_t count)
+{
+    return strncasecmp(left, right, count);
+}
+
+std::time_t platform::time()
+{
+    return CurrentHost().WallClock().time_since_epoch().count();
+}
+
+int platform::rand()
+{
+    return RandomNumbers::Current().Next();
+}
+
+void platform::srand(unsigned seed)
+{
+    RandomNumbers::Current().Seed(seed);
+}

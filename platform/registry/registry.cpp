@@ -1,0 +1,194 @@
+#include "platform/registry/registry.h"
+
+#include "platform/kernel/handle_table.h"
+#include "platform/kernel/text.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+struct RegistryError {
+    LONG code;
+};
+
+void Require(bool condition, LONG error)
+{
+    if (!condition)
+        throw RegistryError{error};
+}
+
+std::string Folded(std::u16string_view name)
+{
+    return ToUtf8(ToUpper(name));
+}
+
+} // namespace
+
+Registry::Registry(const std::filesystem::path& dataFolder) : m_store(dataFolder / "registry.db") {}
+
+template <class Operation>
+LONG Registry::Call(Operation operation)
+{
+    Registry& registry = Current();
+    const std::lock_guard lock(registry.m_mutex);
+    try {
+        operation(registry);
+        return ERROR_SUCCESS;
+    } catch (const RegistryError& error) {
+        return error.code;
+    } catch (const DatabaseError&) {
+        return ERROR_REGISTRY_IO_FAILED;
+    }
+}
+
+Registry::Created Registry::Create(HKEY parent, std::u16string_view subKey,
+                                   std::u16string_view keyClass)
+{
+    const std::string path = PathOf(parent, subKey);
+    const bool isNew = !HasKey(path);
+    return {Add({.path = path, .keyClass = ToUtf8(keyClass), .isNew = isNew}), isNew};
+}
+
+HKEY Registry::Open(HKEY parent, std::u16string_view subKey)
+{
+    return Add({.path = PathOfExisting(parent, subKey)});
+}
+
+void Registry::Close(HKEY handle)
+{
+    const auto node = m_openKeys.extract(handle);
+    Require(!node.empty(), ERROR_INVALID_HANDLE);
+    const OpenKey& key = node.mapped();
+    if (!key.deleted && (key.isNew || !key.written.empty()))
+        m_store.Write(key.path, key.keyClass, key.written);
+}
+
+void Registry::Delete(HKEY parent, std::u16string_view subKey)
+{
+    const std::string path = PathOfExisting(parent, subKey);
+    m_store.DeleteTree(path);
+    for (auto& [handle, key] : m_openKeys)
+        key.deleted |= key.path.starts_with(path);
+}
+
+RegistryValue Registry::Query(HKEY handle, std::u16string_view name)
+{
+    const OpenKey& key = Find(handle);
+    const std::string folded = Folded(name);
+    if (const auto written = key.written.find(folded); written != key.written.end())
+        return written->second;
+
+    std::optional<RegistryValue> stored = m_store.Read(key.path, folded);
+    Require(stored.has_value(), ERROR_FILE_NOT_FOUND);
+    return std::move(*stored);
+}
+
+void Registry::Set(HKEY handle, std::u16string_view name, RegistryValue value)
+{
+    Find(handle).written[Folded(name)] = std::move(value);
+}
+
+HKEY Registry::Add(OpenKey key)
+{
+    return m_openKeys.emplace(FromParam<HKEY>(NewHandleId()), std::move(key)).first->first;
+}
+
+Registry::OpenKey& Registry::Find(HKEY handle)
+{
+    const auto found = m_openKeys.find(handle);
+    Require(found != m_openKeys.end(), ERROR_INVALID_HANDLE);
+    Require(!found->second.deleted, ERROR_KEY_DELETED);
+    return found->second;
+}
+
+std::string Registry::PathOf(HKEY parent, std::u16string_view subKey)
+{
+    std::string path = parent == HKEY_CURRENT_USER ? "" : Find(parent).path;
+    for (const char character : Folded(subKey) + kKeySeparator) {
+        const bool atStartOfPart = path.empty() || path.back() == kKeySeparator;
+        if (character != kKeySeparator || !atStartOfPart)
+            path += character;
+    }
+    Require(!path.empty(), ERROR_INVALID_PARAMETER);
+    return path;
+}
+
+std::string Registry::PathOfExisting(HKEY parent, std::u16string_view subKey)
+{
+    std::string path = PathOf(parent, subKey);
+    Require(HasKey(path), ERROR_FILE_NOT_FOUND);
+    return path;
+}
+
+// A new key reaches the store only when it is closed.
+bool Registry::HasKey(const std::string& path)
+{
+    return m_store.HasKey(path) || std::ranges::any_of(m_openKeys, [&](const auto& entry) {
+               return !entry.second.deleted && entry.second.path.starts_with(path);
+           });
+}
+
+} // namespace platform
+
+using namespace platform;
+
+LONG RegCreateKeyExW(HKEY parent, const WCHAR* subKey, DWORD, const WCHAR* keyClass, DWORD options,
+                     DWORD, const void*, HKEY* key, DWORD* disposition)
+{
+    return Registry::Call([&](Registry& registry) {
+        Require(key && options == REG_OPTION_NON_VOLATILE, ERROR_INVALID_PARAMETER);
+        *key = nullptr;
+        const auto created = registry.Create(parent, TextOrEmpty(subKey), TextOrEmpty(keyClass));
+        *key = created.key;
+        if (disposition)
+            *disposition = created.isNew ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    });
+}
+
+LONG RegOpenKeyExW(HKEY parent, const WCHAR* subKey, DWORD, DWORD, HKEY* key)
+{
+    return Registry::Call([&](Registry& registry) {
+        Require(key, ERROR_INVALID_PARAMETER);
+        *key = nullptr;
+        *key = registry.Open(parent, TextOrEmpty(subKey));
+    });
+}
+
+LONG RegCloseKey(HKEY key)
+{
+    return Registry::Call([&](Registry& registry) { registry.Close(key); });
+}
+
+LONG RegDeleteKeyW(HKEY parent, const WCHAR* subKey)
+{
+    return Registry::Call([&](Registry& registry) {
+        Require(subKey, ERROR_INVALID_PARAMETER);
+        registry.Delete(parent, subKey);
+    });
+}
+
+LONG RegQueryValueExW(HKEY key, const WCHAR* name, DWORD*, DWORD* type, void* data, DWORD* size)
+{
+    return Registry::Call([&](Registry& registry) {
+        Require(size || !data, ERROR_INVALID_PARAMETER);
+        const RegistryValue value = registry.Query(key, TextOrEmpty(name));
+        const std::size_t room = data ? *size : 0;
+        if (data)
+            std::copy_n(value.data.begin(), std::min(room, value.data.size()), static_cast<BYTE*>(data));
+        if (type)
+            *type = value.type;
+        if (size)
+            *size = static_cast<DWORD>(value.data.size());
+        Require(!data || value.data.size() <= room, ERROR_MORE_DATA);
+    });
+}
+
+LONG RegSetValueExW(HKEY key, const WCHAR* name, DWORD, DWORD type, const void* data, DWORD size)
+{
+    return Registry::Call([&](Registry& registry) {
+        Require(data || size == 0, ERROR_INVALID_PARAMETER);
+        const auto* bytes = static_cast<const BYTE*>(data);
+        registry.Set(key, TextOrEmpty(name), {type, {bytes, bytes + size}});
+    });
+}
