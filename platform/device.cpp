@@ -2,6 +2,10 @@
 
 #include "platform/kernel/environment.h"
 #include "platform/kernel/instance_lock.h"
+#include "platform/kernel/modules.h"
+#include "platform/kernel/random_numbers.h"
+#include "platform/registry/registry.h"
+#include "platform/resources/resource_table.h"
 
 namespace platform {
 
@@ -11,6 +15,10 @@ struct Device::Services {
 
     Environment environment;
     InstanceLock instanceLock{environment.Settings().dataFolder};
+    RandomNumbers randomNumbers;
+    Modules modules{std::vector<Library>{}};
+    ResourceTable resources{environment.Settings().resources};
+    Registry registry{environment.Settings().dataFolder};
 };
 
 Device::Device(Host& host, const DeviceSettings& settings)

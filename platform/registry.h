@@ -27,8 +27,8 @@ LONG RegCloseKey(HKEY key);
 // Deletes the key with all that is below it.
 LONG RegDeleteKeyW(HKEY parent, const WCHAR* subKey);
 
-// `size` gives the room in `data` and receives the size of the value, also when that is too large
-// (ERROR_MORE_DATA) or there is no `data`.
+// `size` gives the room in `data`, which may be null, and receives the size of the value. One that
+// is too large fills the room with its first bytes and gives ERROR_MORE_DATA.
 LONG RegQueryValueExW(HKEY key, const WCHAR* name, DWORD* reserved, DWORD* type, void* data,
                       DWORD* size);
 LONG RegSetValueExW(HKEY key, const WCHAR* name, DWORD reserved, DWORD type, const void* data,

@@ -1,9 +1,9 @@
 #include "utility/str.h"
 
+#include "platform/kernel.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "utility/errors.h"
-#include "platform/kernel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -45,7 +45,8 @@ std::basic_string_view<Char> UpToPrecision(const Char* text, int precision)
 
 std::u16string Padded(const Conversion& conversion, std::u16string text)
 {
-    const bool leftAligned = conversion.width < 0 || conversion.flags.find('-') != std::string::npos;
+    const bool leftAligned =
+        conversion.width < 0 || conversion.flags.find('-') != std::string::npos;
     const auto missing = std::abs(std::ptrdiff_t{conversion.width}) - std::ssize(text);
     if (missing > 0)
         text.insert(leftAligned ? text.size() : 0, missing, u' ');
@@ -168,7 +169,8 @@ private:
         if (!text)
             return u"(null)";
         if (IsNarrow(conversion))
-            return FromCodePage(UpToPrecision(static_cast<const char*>(text), conversion.precision));
+            return FromCodePage(
+                UpToPrecision(static_cast<const char*>(text), conversion.precision));
         return std::u16string(UpToPrecision(static_cast<const WCHAR*>(text), conversion.precision));
     }
 

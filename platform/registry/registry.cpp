@@ -175,7 +175,8 @@ LONG RegQueryValueExW(HKEY key, const WCHAR* name, DWORD*, DWORD* type, void* da
         const RegistryValue value = registry.Query(key, TextOrEmpty(name));
         const std::size_t room = data ? *size : 0;
         if (data)
-            std::copy_n(value.data.begin(), std::min(room, value.data.size()), static_cast<BYTE*>(data));
+            std::copy_n(value.data.begin(), std::min(room, value.data.size()),
+                        static_cast<BYTE*>(data));
         if (type)
             *type = value.type;
         if (size)

@@ -1,5 +1,5 @@
-// The open keys of the registry. Each gathers what is written through it and hands that to the store
-// when it is closed, so keys that are open together commit independently.
+// The open keys of the registry. Each gathers what is written through it and hands that to the
+// store when it is closed, so keys that are open together commit independently.
 #pragma once
 
 #include "platform/kernel/service.h"
