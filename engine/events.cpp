@@ -1,0 +1,144 @@
+// Events: actions that run when their conditions hold and their counter is not used up.
+#include "engine/sol_engine.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsScannedIn(EventPhase phase, EventKind kind)
+{
+    return kind != EVENT_CLICK && (kind == EVENT_DEAL) == (phase == EventPhase::Deal);
+}
+
+} // namespace
+
+bool CSolEngine::ConditionHolds(const SolCondition& condition) const
+{
+    if (!m_pPiles[condition.pileA].conditionEnabled)
+        return false;
+    const bool hasListB = condition.pileB != kNoPile;
+    const RuleCardList listB = hasListB ? GetPileCards(condition.pileB) : RuleCardList{};
+    return RunRuleProgram(GetPileCards(condition.pileA), hasListB ? &listB : nullptr,
+                          m_def.programs[condition.program]);
+}
+
+bool CSolEngine::CheckEventConditions(WORD event) const
+{
+    return std::ranges::all_of(m_def.eventConditions, [&](SolBinding binding) {
+        return binding.event != event || ConditionHolds(m_def.conditions[binding.index]);
+    });
+}
+
+// Gives numCounters for an event that has none.
+WORD CSolEngine::CounterOf(WORD event) const
+{
+    const auto binding = std::ranges::find(m_def.eventCounters, event, &SolBinding::event);
+    return binding != m_def.eventCounters.end() ? binding->index : m_def.numCounters();
+}
+
+bool CSolEngine::CheckEventCounter(WORD event) const
+{
+    const WORD counter = CounterOf(event);
+    return counter == m_def.numCounters() || m_pCounters[counter].value != 0;
+}
+
+// The same, and counts the counter down.
+bool CSolEngine::CheckEventCounter(WORD event, bool& moveStarted, WORD& counter, bool log)
+{
+    counter = CounterOf(event);
+    if (!CheckEventCounter(event))
+        return false;
+    if (counter != m_def.numCounters()) {
+        --m_pCounters[counter].value;
+        if (log)
+            Log({.kind = UNDO_COUNTER, .index = counter}, moveStarted);
+    }
+    return true;
+}
+
+// Runs the event's actions from the cursor on until one changes something.
+bool CSolEngine::RunNextEventAction(WORD event, bool& moveStarted, std::size_t& cursor,
+                                    SolAction& action, bool log)
+{
+    while (cursor < m_def.eventActions.size()) {
+        const SolBinding binding = m_def.eventActions[cursor++];
+        if (binding.event != event)
+            continue;
+        action = m_def.actions[binding.index];
+        WORD report = 0;
+        if (!ExecuteAction(action, &report))
+            continue;
+        if (log) {
+            Log({.kind = UNDO_ACTION, .index = binding.index, .a = static_cast<SHORT>(report)},
+                moveStarted);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CSolEngine::RunCounterEvent(WORD counter, bool& moveStarted, std::size_t& cursor,
+                                 SolAction& action)
+{
+    if (counter >= m_def.numCounters())
+        return false;
+    const auto [value, event] = m_pCounters[counter];
+    return value == 0 && event != kNoEvent &&
+           RunNextEventAction(event, moveStarted, cursor, action, true);
+}
+
+CSolEngine::Firing CSolEngine::FireEvent(WORD event, bool& moveStarted,
+                                         const ActionObserver& observer)
+{
+    WORD counter = 0;
+    if (!CheckEventConditions(event) || !CheckEventCounter(event, moveStarted, counter, true))
+        return Firing::Refused;
+
+    Firing result = Firing::ChangedNothing;
+    SolAction action{};
+    const auto noteAction = [&] {
+        result = Firing::Acted;
+        if (observer)
+            observer(action);
+    };
+    for (std::size_t cursor = 0; RunNextEventAction(event, moveStarted, cursor, action, true);)
+        noteAction();
+    for (std::size_t cursor = 0; RunCounterEvent(counter, moveStarted, cursor, action);)
+        noteAction();
+    return result;
+}
+
+bool CSolEngine::ScanEvents(EventPhase phase, const std::function<Firing(WORD event)>& fire)
+{
+    for (bool firstPass = true;; firstPass = false) {
+        bool acted = false;
+        bool repeat = false;
+        for (WORD event = kNoEvent + 1; event < m_def.numEvents(); ++event) {
+            const EventKind kind = m_def.eventKinds[event];
+            const Firing firing = IsScannedIn(phase, kind) ? fire(event) : Firing::Refused;
+            if (firing == Firing::Refused)
+                continue;
+            acted |= firing == Firing::Acted;
+            repeat |= kind == EVENT_AUTO_REPEAT;
+            if (m_bFinished)
+                break;
+        }
+        if (m_bFinished || !repeat || !acted)
+            return acted || !firstPass;
+    }
+}
+
+// Unlike the scan after a user's move, this one leaves the counters' own events alone.
+bool CSolEngine::RunAutoEvents(EventPhase phase, bool log, bool& moveStarted)
+{
+    return ScanEvents(phase, [&](WORD event) {
+        WORD counter = 0;
+        if (!CheckEventConditions(event) || !CheckEventCounter(event, moveStarted, counter, log))
+            return Firing::Refused;
+        Firing result = Firing::ChangedNothing;
+        SolAction action{};
+        for (std::size_t cursor = 0; RunNextEventAction(event, moveStarted, cursor, action, log);)
+            result = Firing::Acted;
+        return result;
+    });
+}

@@ -1,0 +1,85 @@
+#include "engine/rule_program.h"
+
+namespace {
+
+using Code = std::vector<RuleProgram::Instruction>;
+
+constexpr std::size_t kPushSize = 3;
+constexpr int kForward = 1;
+constexpr int kBackward = -1;
+
+Code Decode(std::span<const BYTE> bytecode)
+{
+    Code code;
+    std::size_t at = 0;
+    while (at < bytecode.size() && bytecode[at] != 0) {
+        const Opcode opcode{bytecode[at]};
+        if (opcode == OP_PUSH && at + 1 < bytecode.size()) {
+            code.push_back({opcode, bytecode[at + 1]});
+            at += kPushSize;
+        } else {
+            code.push_back({opcode, 0});
+            ++at;
+        }
+    }
+    return code;
+}
+
+// The place after the `closer` that ends the nesting in which the instruction at `from` lies.
+int AfterMatch(const Code& code, int from, int direction, Opcode opener, Opcode closer)
+{
+    int depth = 1;
+    for (int at = from + direction; at >= 0 && at < std::ssize(code); at += direction) {
+        depth += (code[at].opcode == opener) - (code[at].opcode == closer);
+        if (depth == 0)
+            return at + 1;
+    }
+    return RuleProgram::kUnmatched;
+}
+
+int AfterThenPart(const Code& code, int from)
+{
+    int depth = 1;
+    for (int at = from + 1; at < std::ssize(code); ++at) {
+        depth += (code[at].opcode == OP_IF) - (code[at].opcode == OP_END_IF);
+        if (depth == 0 || (depth == 1 && code[at].opcode == OP_ELSE))
+            return at + 1;
+    }
+    return static_cast<int>(code.size());
+}
+
+// Outside a block this is the program's end.
+int AfterBlock(const Code& code, int from)
+{
+    for (int at = from + 1; at < std::ssize(code) && code[at].opcode != OP_BLOCK; ++at) {
+        if (code[at].opcode == OP_END_BLOCK)
+            return at + 1;
+    }
+    return static_cast<int>(code.size());
+}
+
+int ResolveOperand(const Code& code, int at)
+{
+    switch (code[at].opcode) {
+    case OP_END_LOOP:
+        return AfterMatch(code, at, kBackward, OP_END_LOOP, OP_LOOP);
+    case OP_BREAK:
+        return AfterMatch(code, at, kForward, OP_LOOP, OP_END_LOOP);
+    case OP_ELSE:
+        return AfterMatch(code, at, kForward, OP_IF, OP_END_IF);
+    case OP_IF:
+        return AfterThenPart(code, at);
+    case OP_EXIT_BLOCK:
+        return AfterBlock(code, at);
+    default:
+        return code[at].operand;
+    }
+}
+
+} // namespace
+
+RuleProgram::RuleProgram(std::span<const BYTE> bytecode) : m_instructions(Decode(bytecode))
+{
+    for (int at = 0; at < std::ssize(m_instructions); ++at)
+        m_instructions[at].operand = ResolveOperand(m_instructions, at);
+}
