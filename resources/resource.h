@@ -69,14 +69,12 @@
 #define IDB_ICON_BAR_HIGH 501
 #define IDB_ICON_BAR_LOW 500
 
-// Game database
+// Game database: the chooser's catalogue. The records are numbered in engine/record_format.h.
 #define IDR_SOLID 3910
 #define IDR_SOLCAT 3911
 #define IDR_SOLACAT 3912
 #define IDR_SOLSKILL 3913
 #define IDR_SOLTIME 3914
-#define IDR_SOLSIZE 3915
-#define IDR_SOLDB 3920           // plus one for every 64 games
 #define IDS_FIRST_GAME_NAME 4000 // plus the catalogue index
 
 // Strings
