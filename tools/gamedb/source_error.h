@@ -21,7 +21,7 @@ public:
 
 inline std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return std::string("'").append(text).append("'");
 }
 
 } // namespace gamedb
