@@ -1,5 +1,7 @@
 #include "platform/device.h"
 
+#include "platform/gdi/graphics.h"
+#include "platform/gdi/screen.h"
 #include "platform/kernel/environment.h"
 #include "platform/kernel/instance_lock.h"
 #include "platform/kernel/modules.h"
@@ -19,6 +21,8 @@ struct Device::Services {
     Modules modules{std::vector<Library>{}};
     ResourceTable resources{environment.Settings().resources};
     Registry registry{environment.Settings().dataFolder};
+    Graphics graphics;
+    Screen screen{environment.Settings().screen.size};
 };
 
 Device::Device(Host& host, const DeviceSettings& settings)

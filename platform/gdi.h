@@ -64,7 +64,7 @@ int GetObjectW(HGDIOBJ object, int size, void* description);
 
 HPEN CreatePen(int style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
-// A monochrome pattern is drawn in the context's text colour (0 bits) and background colour.
+// The pattern's black pixels are drawn in the context's text colour, the rest in its background.
 HBRUSH CreatePatternBrush(HBITMAP pattern);
 
 // Regions and clipping. The calls that answer an int give the kind of region, or ERROR.
@@ -197,7 +197,7 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
 BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int maxWidth, int* fitting,
                            int* extents, SIZE* size);
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHAR* text,
-                 UINT length, const int* advances);
+                 UINT length, std::nullptr_t advances);
 // A length of -1 takes the text up to its NUL. Answers the height of the text.
 int DrawTextW(HDC dc, const WCHAR* text, int length, RECT* rect, UINT format);
 

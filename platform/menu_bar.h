@@ -17,8 +17,6 @@ struct SHMENUBARINFO {
 };
 
 BOOL SHCreateMenuBar(SHMENUBARINFO* info);
-// Repaints a window's bar; FALSE when it has none.
-BOOL DrawMenuBar(HWND window);
 
 // These name a button by its command in wParam.
 constexpr UINT TB_ENABLEBUTTON = 0x0401;

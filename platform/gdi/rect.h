@@ -54,6 +54,12 @@ constexpr RECT Inset(const RECT& rect, int margin)
     return Inset(rect, margin, margin);
 }
 
+constexpr RECT Normalized(const RECT& rect)
+{
+    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+}
+
 constexpr RECT CenteredIn(const RECT& outer, SIZE size)
 {
     return RectAt(

@@ -46,6 +46,8 @@ int TextHeight(HFONT font);
 void DrawLabel(HDC dc, const RECT& rect, std::u16string_view text, COLORREF color, UINT format);
 void DrawFrame(HDC dc, const RECT& rect, COLORREF color, int thickness = LineWidth());
 void DrawArrow(HDC dc, const RECT& rect, Direction direction, COLORREF color);
+void DrawTick(HDC dc, const RECT& rect, COLORREF color);
+void DrawDot(HDC dc, const RECT& rect, COLORREF color);
 void DrawFocusMark(HDC dc, const RECT& rect);
 
 // These have round corners, so the caller paints the background first. A mark is centred in `rect`.

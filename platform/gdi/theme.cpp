@@ -1,0 +1,305 @@
+#include "platform/gdi/theme.h"
+
+#include "platform/gdi/graphics.h"
+#include "platform/gdi/smooth_shapes.h"
+#include "platform/gdi_guards.h"
+#include "platform/kernel/environment.h"
+
+namespace platform::theme {
+namespace {
+
+constexpr COLORREF kMark = RGB(74, 85, 101);
+constexpr COLORREF kThumb = RGB(176, 185, 197);
+constexpr COLORREF kPressedAccent = RGB(22, 78, 148);
+
+// In units of a 96-dpi pixel.
+constexpr int kBarHeight = 26;
+constexpr int kScrollBarWidth = 13;
+constexpr int kMarkSize = 13;
+constexpr int kCornerRadius = 3;
+constexpr int kTextMargin = 4;
+constexpr int kTabMargin = 10;
+constexpr int kTitleMargin = 8;
+constexpr int kOkButtonWidth = 32;
+constexpr int kOkButtonMargin = 4;
+constexpr int kThumbMargin = 3;
+constexpr int kRadioDotMargin = 3;
+constexpr double kArrowStroke = 1.3;
+constexpr double kTickStroke = 1.7;
+
+constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+
+double Unit()
+{
+    constexpr int kDesignDpi = 96;
+    return static_cast<double>(Scaled(kDesignDpi)) / kDesignDpi;
+}
+
+// A spot given in units from the middle of a rectangle.
+Spot FromMiddle(const RECT& rect, Spot offset)
+{
+    return {(rect.left + rect.right) / 2.0 + offset.x * Unit(),
+            (rect.top + rect.bottom) / 2.0 + offset.y * Unit()};
+}
+
+RECT TopBand(const RECT& rect, int thickness = LineWidth())
+{
+    return {rect.left, rect.top, rect.right, rect.top + thickness};
+}
+
+RECT BottomBand(const RECT& rect, int thickness = LineWidth())
+{
+    return {rect.left, rect.bottom - thickness, rect.right, rect.bottom};
+}
+
+RECT MarkBox(const RECT& rect)
+{
+    return CenteredIn(rect, {MarkSize(), MarkSize()});
+}
+
+COLORREF BorderColor(State state)
+{
+    if (state.disabled)
+        return kDivider;
+    return state.focused || state.pressed || state.selected ? kAccent : kBorder;
+}
+
+COLORREF InkColor(State state, COLORREF normal)
+{
+    return state.disabled ? kDisabledText : normal;
+}
+
+COLORREF FaceColor(State state, COLORREF normal)
+{
+    return state.pressed ? kPressedFace : normal;
+}
+
+void DrawOutlined(HDC dc, const RECT& rect, int radius, COLORREF outline, COLORREF face,
+                  int thickness = LineWidth())
+{
+    FillRoundedRect(dc, rect, radius, outline);
+    FillRoundedRect(dc, Inset(rect, thickness), std::max(radius - thickness, 1), face);
+}
+
+Typeface& TypefaceOf(HFONT font)
+{
+    const Graphics& graphics = Graphics::Current();
+    const auto found = graphics.fonts.Find(font);
+    return (found ? *found : *graphics.InitialState().font).typeface;
+}
+
+} // namespace
+
+HFONT Font()
+{
+    return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+HFONT BoldFont()
+{
+    return Graphics::Current().BoldSystemFont();
+}
+
+int LineWidth()
+{
+    return std::max(Scaled(1), 1);
+}
+
+int BarHeight()
+{
+    return Scaled(kBarHeight);
+}
+
+int ScrollBarWidth()
+{
+    return Scaled(kScrollBarWidth);
+}
+
+int MarkSize()
+{
+    return Scaled(kMarkSize);
+}
+
+int TextWidth(std::u16string_view text, HFONT font)
+{
+    return TypefaceOf(font).Width(text);
+}
+
+int TextHeight(HFONT font)
+{
+    return TypefaceOf(font).Height();
+}
+
+void DrawLabel(HDC dc, const RECT& rect, std::u16string_view text, COLORREF color, UINT format)
+{
+    const ScopedContextState saved(dc);
+    SetTextColor(dc, color);
+    SetBkMode(dc, TRANSPARENT);
+    RECT box = rect;
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &box, format);
+}
+
+void DrawFrame(HDC dc, const RECT& rect, COLORREF color, int thickness)
+{
+    WithContext(dc, [&](const DeviceContext& context) {
+        context.OpenCanvas().Fill(Region(rect) - Inset(rect, thickness), ToPixel(color));
+    });
+}
+
+void DrawArrow(HDC dc, const RECT& rect, Direction direction, COLORREF color)
+{
+    constexpr double kWing = 3;
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    const double tip =
+        direction == Direction::Down || direction == Direction::Right ? kWing / 2 : -kWing / 2;
+    const auto spot = [&](double along, double across) {
+        return FromMiddle(rect, vertical ? Spot{across, along} : Spot{along, across});
+    };
+    StrokePath(dc, {spot(-tip, -kWing), spot(tip, 0), spot(-tip, kWing)}, kArrowStroke * Unit(),
+               color);
+}
+
+void DrawTick(HDC dc, const RECT& rect, COLORREF color)
+{
+    StrokePath(
+        dc,
+        {FromMiddle(rect, {-3, 0.2}), FromMiddle(rect, {-1, 2.3}), FromMiddle(rect, {3.1, -2.3})},
+        kTickStroke * Unit(), color);
+}
+
+void DrawDot(HDC dc, const RECT& rect, COLORREF color)
+{
+    FillRoundedRect(dc, Inset(MarkBox(rect), Scaled(kRadioDotMargin)), MarkSize(), color);
+}
+
+void DrawFocusMark(HDC dc, const RECT& rect)
+{
+    const int dot = LineWidth();
+    WithContext(dc, [&](const DeviceContext& context) {
+        context.OpenCanvas().Shade(Region(rect) - Inset(rect, dot), [&](Pixel below, POINT point) {
+            const bool isDot = ((point.x - rect.left) / dot + (point.y - rect.top) / dot) % 2 == 0;
+            return isDot ? ToPixel(below == ToPixel(kAccent) ? kOnAccent : kAccent) : below;
+        });
+    });
+}
+
+void DrawPushButton(HDC dc, const RECT& rect, std::u16string_view text, State state)
+{
+    DrawOutlined(dc, rect, Scaled(kCornerRadius), BorderColor(state), FaceColor(state, kFace),
+                 state.focused ? Scaled(2) : LineWidth());
+    DrawLabel(dc, Inset(rect, LineWidth()), text, InkColor(state, kText), kOneLine | DT_CENTER);
+}
+
+void DrawCheckBox(HDC dc, const RECT& rect, State state)
+{
+    const RECT box = MarkBox(rect);
+    const COLORREF checkedFace = InkColor(state, state.pressed ? kPressedAccent : kAccent);
+    DrawOutlined(dc, box, Scaled(2), BorderColor(state),
+                 state.selected ? checkedFace : FaceColor(state, kWindow));
+    if (state.selected)
+        DrawTick(dc, box, kOnAccent);
+}
+
+void DrawRadioButton(HDC dc, const RECT& rect, State state)
+{
+    DrawOutlined(dc, MarkBox(rect), MarkSize(), BorderColor(state), FaceColor(state, kWindow));
+    if (state.selected)
+        DrawDot(dc, rect, InkColor(state, kAccent));
+}
+
+void DrawFieldBorder(HDC dc, const RECT& rect, State state)
+{
+    DrawFrame(dc, rect, BorderColor(state));
+}
+
+void DrawPopupFrame(HDC dc, const RECT& rect)
+{
+    DrawFrame(dc, rect, kMark);
+}
+
+void DrawDropDownButton(HDC dc, const RECT& rect, State state)
+{
+    DrawScrollArrow(dc, rect, Direction::Down, state);
+}
+
+void DrawScrollArrow(HDC dc, const RECT& rect, Direction direction, State state)
+{
+    FillSolidRect(dc, rect, FaceColor(state, kFace));
+    DrawArrow(dc, rect, direction, InkColor(state, kMark));
+}
+
+void DrawScrollTrack(HDC dc, const RECT& rect)
+{
+    FillSolidRect(dc, rect, kFace);
+}
+
+void DrawScrollThumb(HDC dc, const RECT& rect, State state)
+{
+    DrawScrollTrack(dc, rect);
+    const int margin = Scaled(kThumbMargin);
+    const bool vertical = Width(rect) == ScrollBarWidth();
+    const RECT thumb = vertical ? Inset(rect, margin, 0) : Inset(rect, 0, margin);
+    FillRoundedRect(dc, thumb, ScrollBarWidth(), state.pressed ? kAccent : kThumb);
+}
+
+int TabWidth(std::u16string_view text, HFONT font)
+{
+    return TextWidth(text, font) + 2 * Scaled(kTabMargin);
+}
+
+void DrawTabStrip(HDC dc, const RECT& rect, TabSide side)
+{
+    FillSolidRect(dc, rect, kFace);
+    FillSolidRect(dc, side == TabSide::BelowPage ? TopBand(rect) : BottomBand(rect), kDivider);
+}
+
+void DrawTab(HDC dc, const RECT& rect, std::u16string_view text, TabSide side, State state)
+{
+    if (state.selected) {
+        const int stripe = Scaled(2);
+        FillSolidRect(dc, rect, kDivider);
+        FillSolidRect(dc, Inset(rect, LineWidth(), 0), kWindow);
+        FillSolidRect(dc,
+                      side == TabSide::BelowPage ? BottomBand(rect, stripe) : TopBand(rect, stripe),
+                      kAccent);
+    } else {
+        DrawTabStrip(dc, rect, side);
+    }
+    DrawLabel(dc, rect, text, InkColor(state, state.selected ? kAccent : kText),
+              kOneLine | DT_CENTER);
+    if (state.selected && state.focused)
+        DrawFocusMark(dc, Inset(rect, Scaled(kTextMargin), Scaled(2)));
+}
+
+void DrawHeaderItem(HDC dc, const RECT& rect, std::u16string_view text, UINT alignment)
+{
+    FillSolidRect(dc, rect, kDivider);
+    FillSolidRect(dc, {rect.left, rect.top, rect.right - LineWidth(), rect.bottom - LineWidth()},
+                  kFace);
+    DrawLabel(dc, Inset(rect, Scaled(kTextMargin), 0), text, kText,
+              kOneLine | DT_NOPREFIX | alignment);
+}
+
+RECT OkButtonRect(const RECT& topBar)
+{
+    RECT button = Inset(topBar, Scaled(kOkButtonMargin));
+    button.left = button.right - Scaled(kOkButtonWidth);
+    return button;
+}
+
+void DrawTopBar(HDC dc, const RECT& rect, std::u16string_view title, std::optional<State> okButton)
+{
+    const ScopedSelection font(dc, BoldFont());
+    FillSolidRect(dc, rect, kTopBar);
+    RECT titleBox = Inset(rect, Scaled(kTitleMargin), 0);
+    if (okButton) {
+        const RECT button = OkButtonRect(rect);
+        FillRoundedRect(dc, button, Scaled(kCornerRadius),
+                        okButton->pressed ? kPressedAccent : kAccent);
+        DrawLabel(dc, button, u"OK", kOnAccent, kOneLine | DT_CENTER);
+        titleBox.right = button.left - Scaled(kTextMargin);
+    }
+    DrawLabel(dc, titleBox, title, kOnAccent, kOneLine | DT_NOPREFIX);
+}
+
+} // namespace platform::theme
