@@ -70,6 +70,15 @@ constexpr const WCHAR* WC_HEADER = u"SysHeader32";
 // Answers the header's place along the top of `prc`, and leaves the rest there.
 constexpr UINT HDM_LAYOUT = 0x1205;
 
+struct WINDOWPOS {
+    HWND hwndInsertAfter;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    UINT flags;
+};
+
 struct HDLAYOUT {
     RECT* prc;
     WINDOWPOS* pwpos;

@@ -2,6 +2,7 @@
 // notification reaches the parent as WM_COMMAND, with its code in the high word of wParam.
 #pragma once
 
+#include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/styles.h"
 
@@ -9,8 +10,6 @@ constexpr const WCHAR* WC_STATIC = u"STATIC";
 
 // wParam is the kind of picture and lParam the picture, which stays the caller's.
 constexpr UINT STM_SETIMAGE = 0x0172;
-constexpr UINT IMAGE_BITMAP = 0;
-constexpr UINT IMAGE_ICON = 1;
 
 constexpr UINT STN_CLICKED = 0;
 

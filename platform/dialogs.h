@@ -18,15 +18,6 @@ constexpr int DWL_MSGRESULT = 0;
 constexpr int DWL_DLGPROC = DWL_MSGRESULT + sizeof(LRESULT);
 constexpr int DWL_USER = DWL_DLGPROC + sizeof(DLGPROC);
 
-// A control's answer to WM_GETDLGCODE, whose wParam is the key and lParam its MSG, if any.
-constexpr LRESULT DLGC_WANTARROWS = 0x0001;
-constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
-constexpr LRESULT DLGC_HASSETSEL = 0x0008;
-constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
-constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
-constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
-constexpr LRESULT DLGC_STATIC = 0x0100;
-
 constexpr UINT MB_OK = 0x00000;
 constexpr UINT MB_YESNO = 0x00004;
 constexpr UINT MB_ICONERROR = 0x00010;
@@ -42,6 +33,8 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 // Dispatches a key meant for the dialog or one of its descendants, or moves the focus with it.
 BOOL IsDialogMessageW(HWND dialog, MSG* message);
 
+// The pixels of four dialog units across in the low word, and of eight down in the high word.
+LONG GetDialogBaseUnits();
 // From dialog units to pixels.
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 

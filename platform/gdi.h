@@ -75,6 +75,8 @@ constexpr int COMPLEXREGION = 3;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 int GetRgnBox(HRGN region, RECT* bounds);
+// Replaces the clipping by a copy of the region; no region removes it.
+int SelectClipRgn(HDC dc, HRGN region);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int GetClipBox(HDC dc, RECT* bounds);
 

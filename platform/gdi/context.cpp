@@ -114,6 +114,17 @@ int SetBkMode(HDC dc, int mode)
     });
 }
 
+int SelectClipRgn(HDC dc, HRGN region)
+{
+    return WithContext(dc, [&](DeviceContext& context) {
+        const auto found = FindRegion(region);
+        if (region && !found)
+            return ERROR;
+        context.state.clip = found ? std::optional(*found) : std::nullopt;
+        return context.OpenCanvas().Clip().Complexity();
+    });
+}
+
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)
 {
     return WithContext(dc, [&](DeviceContext& context) {

@@ -1,0 +1,3 @@
+#include "window/debug_log.h"
+
+void DebugLog(const WCHAR*, ...) {}
