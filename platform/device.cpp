@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include "platform/controls/menu.h"
 #include "platform/gdi/graphics.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/environment.h"
@@ -23,6 +24,7 @@ struct Device::Services {
     Registry registry{environment.Settings().dataFolder};
     Graphics graphics;
     Screen screen{environment.Settings().screen.size};
+    Menus menus;
 };
 
 Device::Device(Host& host, const DeviceSettings& settings)

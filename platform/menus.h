@@ -40,11 +40,6 @@ struct MENUITEMINFOW {
     UINT cch; // the buffer's size going in, the text's length coming out
 };
 
-struct TPMPARAMS {
-    UINT cbSize;
-    RECT rcExclude; // the button that opened the menu: lifting the stylus there leaves it open
-};
-
 HMENU CreatePopupMenu();
 HMENU LoadMenuW(HINSTANCE instance, const WCHAR* name);
 // Destroys the submenus too.
@@ -66,5 +61,4 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
 
 // Runs the menu at a point of the screen, between WM_ENTERMENULOOP and WM_EXITMENULOOP to the
 // owner, and then posts it the chosen WM_COMMAND.
-BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner,
-                      const TPMPARAMS* parameters);
+BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, std::nullptr_t parameters);

@@ -24,6 +24,10 @@ constexpr int kOkButtonWidth = 32;
 constexpr int kOkButtonMargin = 4;
 constexpr int kThumbMargin = 3;
 constexpr int kRadioDotMargin = 3;
+constexpr int kBarButtonMargin = 2;
+constexpr int kBarSeparatorMargin = 6;
+constexpr int kMenuGutter = 19;
+constexpr int kSwatchMargin = 3;
 constexpr double kArrowStroke = 1.3;
 constexpr double kTickStroke = 1.7;
 
@@ -79,6 +83,19 @@ void DrawOutlined(HDC dc, const RECT& rect, int radius, COLORREF outline, COLORR
 {
     FillRoundedRect(dc, rect, radius, outline);
     FillRoundedRect(dc, Inset(rect, thickness), std::max(radius - thickness, 1), face);
+}
+
+void DrawTick(HDC dc, const RECT& rect, COLORREF color)
+{
+    StrokePath(
+        dc,
+        {FromMiddle(rect, {-3, 0.2}), FromMiddle(rect, {-1, 2.3}), FromMiddle(rect, {3.1, -2.3})},
+        kTickStroke * Unit(), color);
+}
+
+void DrawDot(HDC dc, const RECT& rect, COLORREF color)
+{
+    FillRoundedRect(dc, Inset(MarkBox(rect), Scaled(kRadioDotMargin)), MarkSize(), color);
 }
 
 Typeface& TypefaceOf(HFONT font)
@@ -157,19 +174,6 @@ void DrawArrow(HDC dc, const RECT& rect, Direction direction, COLORREF color)
     };
     StrokePath(dc, {spot(-tip, -kWing), spot(tip, 0), spot(-tip, kWing)}, kArrowStroke * Unit(),
                color);
-}
-
-void DrawTick(HDC dc, const RECT& rect, COLORREF color)
-{
-    StrokePath(
-        dc,
-        {FromMiddle(rect, {-3, 0.2}), FromMiddle(rect, {-1, 2.3}), FromMiddle(rect, {3.1, -2.3})},
-        kTickStroke * Unit(), color);
-}
-
-void DrawDot(HDC dc, const RECT& rect, COLORREF color)
-{
-    FillRoundedRect(dc, Inset(MarkBox(rect), Scaled(kRadioDotMargin)), MarkSize(), color);
 }
 
 void DrawFocusMark(HDC dc, const RECT& rect)
@@ -300,6 +304,76 @@ void DrawTopBar(HDC dc, const RECT& rect, std::u16string_view title, std::option
         titleBox.right = button.left - Scaled(kTextMargin);
     }
     DrawLabel(dc, titleBox, title, kOnAccent, kOneLine | DT_NOPREFIX);
+}
+
+void DrawMenuBarFace(HDC dc, const RECT& rect)
+{
+    DrawTabStrip(dc, rect, TabSide::BelowPage);
+}
+
+void DrawMenuBarButton(HDC dc, const RECT& rect, std::u16string_view text, State state)
+{
+    if (state.pressed || state.selected) {
+        DrawOutlined(dc, Inset(rect, Scaled(kBarButtonMargin)), Scaled(kCornerRadius),
+                     state.selected ? kAccent : kPressedFace, FaceColor(state, kFace));
+    }
+    const ScopedSelection font(dc, BoldFont());
+    DrawLabel(dc, rect, text, InkColor(state, kTopBar), kOneLine | DT_CENTER);
+}
+
+void DrawMenuBarSeparator(HDC dc, const RECT& rect)
+{
+    FillSolidRect(dc,
+                  CenteredIn(rect, {LineWidth(), Height(rect) - 2 * Scaled(kBarSeparatorMargin)}),
+                  kDivider);
+}
+
+void Fade(HDC dc, const RECT& rect)
+{
+    WithContext(dc, [&](const DeviceContext& context) {
+        context.OpenCanvas().Shade(rect, [](Pixel below, POINT) {
+            return Blend(below, ToPixel(kFace), kFullCoverage * 2 / 3);
+        });
+    });
+}
+
+int MenuItemWidth(std::u16string_view text)
+{
+    return TextWidth(text, Font()) + 2 * Scaled(kMenuGutter);
+}
+
+void DrawMenuItem(HDC dc, const RECT& rect, std::u16string_view text, MenuMark mark,
+                  bool hasSubmenu, State state)
+{
+    const COLORREF ink = InkColor(state, state.selected ? kOnAccent : kText);
+    const RECT label = Inset(rect, Scaled(kMenuGutter), 0);
+    const RECT markBox{rect.left, rect.top, label.left, rect.bottom};
+
+    FillSolidRect(dc, rect, state.selected ? kAccent : kWindow);
+    DrawLabel(dc, label, text, ink, kOneLine);
+    if (mark == MenuMark::Tick)
+        DrawTick(dc, markBox, ink);
+    else if (mark == MenuMark::Dot)
+        DrawDot(dc, markBox, ink);
+    if (hasSubmenu)
+        DrawArrow(dc, {label.right, rect.top, rect.right, rect.bottom}, Direction::Right, ink);
+}
+
+void DrawMenuSeparator(HDC dc, const RECT& rect)
+{
+    FillSolidRect(dc, rect, kWindow);
+    FillSolidRect(dc, CenteredIn(rect, {Width(rect) - 2 * Scaled(kTextMargin), LineWidth()}),
+                  kDivider);
+}
+
+void DrawSwatch(HDC dc, const RECT& rect, COLORREF color, State state)
+{
+    constexpr unsigned kRimShade = 56;
+    const int margin = Scaled(kSwatchMargin);
+    if (state.selected)
+        DrawOutlined(dc, rect, Scaled(kCornerRadius) + margin, kAccent, kWindow, Scaled(2));
+    DrawOutlined(dc, Inset(rect, margin), Scaled(kCornerRadius),
+                 ToColor(Blend(ToPixel(color), kBlackPixel, kRimShade)), color);
 }
 
 } // namespace platform::theme

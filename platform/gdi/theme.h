@@ -46,8 +46,6 @@ int TextHeight(HFONT font);
 void DrawLabel(HDC dc, const RECT& rect, std::u16string_view text, COLORREF color, UINT format);
 void DrawFrame(HDC dc, const RECT& rect, COLORREF color, int thickness = LineWidth());
 void DrawArrow(HDC dc, const RECT& rect, Direction direction, COLORREF color);
-void DrawTick(HDC dc, const RECT& rect, COLORREF color);
-void DrawDot(HDC dc, const RECT& rect, COLORREF color);
 void DrawFocusMark(HDC dc, const RECT& rect);
 
 // These have round corners, so the caller paints the background first. A mark is centred in `rect`.
@@ -78,5 +76,21 @@ void DrawHeaderItem(HDC dc, const RECT& rect, std::u16string_view text, UINT ali
 // The bar on top of the screen, or the caption of a popup window.
 RECT OkButtonRect(const RECT& topBar);
 void DrawTopBar(HDC dc, const RECT& rect, std::u16string_view title, std::optional<State> okButton);
+
+// The menu bar's buttons are drawn on its face.
+void DrawMenuBarFace(HDC dc, const RECT& rect);
+void DrawMenuBarButton(HDC dc, const RECT& rect, std::u16string_view text, State state);
+void DrawMenuBarSeparator(HDC dc, const RECT& rect);
+// Greys what has been drawn on a face.
+void Fade(HDC dc, const RECT& rect);
+
+enum class MenuMark { None, Tick, Dot };
+int MenuItemWidth(std::u16string_view text);
+void DrawMenuItem(HDC dc, const RECT& rect, std::u16string_view text, MenuMark mark,
+                  bool hasSubmenu, State state);
+void DrawMenuSeparator(HDC dc, const RECT& rect);
+
+// A patch of colour, within a ring when selected. The caller paints the background first.
+void DrawSwatch(HDC dc, const RECT& rect, COLORREF color, State state);
 
 } // namespace platform::theme
