@@ -1,0 +1,160 @@
+// Play by tapping, and by drag and drop.
+#include "gamefield/game_field.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDragThreshold = 3;
+
+// A captured stylus may be left of or above the field.
+POINT WithSign(POINT point)
+{
+    return {static_cast<SHORT>(point.x), static_cast<SHORT>(point.y)};
+}
+
+} // namespace
+
+void CGameField::OnLButtonDown(UINT, POINT point, bool& bHandled)
+{
+    CancelDrag();
+    Render();
+    if (!m_rcClient.PtInRect(WithSign(point)))
+        return;
+    if (m_nPlayMode == PlayMode::Tapping) {
+        bHandled = HandleTap(point);
+    } else if (m_nPlayMode == PlayMode::DragAndDrop) {
+        ClearHighlight();
+        bHandled = BeginDrag(point);
+    }
+    m_bTracking = bHandled;
+}
+
+void CGameField::OnMouseMove(UINT, POINT point, bool&)
+{
+    if (m_bTracking && m_nPlayMode == PlayMode::DragAndDrop)
+        DragMove(WithSign(point));
+}
+
+void CGameField::OnLButtonUp(UINT, POINT point, bool& bHandled)
+{
+    if (!m_bTracking)
+        return;
+    bHandled = true;
+    ReleaseStylus();
+    if (m_nPlayMode == PlayMode::DragAndDrop)
+        EndDrag(WithSign(point));
+}
+
+LRESULT CGameField::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled)
+{
+    switch (uMsg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        return bHandled;
+    case WM_CAPTURECHANGED:
+        if (m_bTracking)
+            CancelDrag();
+        break;
+    }
+    return CeMsgWnd::OnMessage(uMsg, wParam, lParam, bHandled);
+}
+
+bool CGameField::Select(POINT point)
+{
+    const std::optional<LayoutItem> hit = m_pLayoutMap->HitTest(point);
+    if (hit) {
+        m_selection = hit->Place();
+        m_rcPressed = hit->rect;
+    }
+    return hit.has_value();
+}
+
+bool CGameField::HandleTap(POINT point)
+{
+    if (!Select(point)) {
+        PutDown();
+        return false;
+    }
+    if (!m_highlight.IsNowhere())
+        ActWithHighlight(m_selection);
+    else if (CanPickUp(m_selection))
+        PickUp(m_selection);
+    else
+        TapPile(m_selection.pile);
+    return true;
+}
+
+bool CGameField::BeginDrag(POINT point)
+{
+    if (!Select(point))
+        return false;
+    SetCapture();
+    m_ptPress = point;
+    return true;
+}
+
+void CGameField::DragMove(CePoint point)
+{
+    if (!m_drag) {
+        const CeSize distance = point - m_ptPress;
+        const bool farEnough =
+            std::abs(distance.cx) > kDragThreshold || std::abs(distance.cy) > kDragThreshold;
+        if (farEnough && CanPickUp(m_selection))
+            LiftRun(point);
+    } else if (point + m_drag->grab != m_drag->corner) {
+        m_drag->corner = point + m_drag->grab;
+        m_drag->sprite.Hide(m_backBuffer->Context());
+        m_drag->sprite.Show(m_backBuffer->Context(), m_drag->corner);
+        BlitToWindow();
+    }
+}
+
+void CGameField::LiftRun(POINT stylus)
+{
+    RunImage run = CreateDragImage(m_selection.pile, RunFrom(m_selection));
+    const CePoint corner = m_rcPressed.TopLeft() - run.firstCardOffset;
+    m_drag = Drag{Sprite(std::move(run.image)), corner, corner - stylus};
+    Redraw();
+}
+
+void CGameField::EndDrag(POINT point)
+{
+    if (m_drag)
+        return DropRun();
+    const std::optional<LayoutItem> released = m_pLayoutMap->HitTest(point);
+    if (released && released->Place() == m_selection)
+        TapPile(m_selection.pile);
+}
+
+void CGameField::DropRun()
+{
+    const SIZE halfACard{m_metrics.cardWidth / 2, m_metrics.cardHeight / 2};
+    const std::optional<LayoutItem> target = m_pLayoutMap->HitTest(m_drag->corner + halfACard);
+    m_drag.reset();
+
+    ChangeList changes;
+    if (!target || !TryMoveCard(m_selection, target->pile, changes))
+        return Redraw();
+    MoveCardViews(m_selection, target->pile);
+    Redraw();
+    FinishMove(changes);
+}
+
+void CGameField::ReleaseStylus()
+{
+    m_bTracking = false;
+    if (GetCapture() == m_hWnd)
+        ReleaseCapture();
+}
+
+void CGameField::CancelDrag()
+{
+    ReleaseStylus();
+    if (m_drag) {
+        m_drag.reset();
+        Redraw();
+    }
+}
