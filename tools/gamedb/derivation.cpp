@@ -211,8 +211,9 @@ private:
     void AddChoiceOfBase()
     {
         const std::vector<WORD> foundations = PilesOf(Role::Foundation);
+        const Rule hasRank = m_rules.Named("top_has_rank", 1);
         for (WORD rank = 1; rank <= kRankCount; ++rank) {
-            Event choice{EVENT_DEAL, {Holds("top_has_rank", foundations.front(), rank)}};
+            Event choice{EVENT_DEAL, {{Program(hasRank, rank), foundations.front(), kNoPile}}};
             for (WORD pile = 0; pile < m_game.piles.size(); ++pile) {
                 const std::optional<Rule>& drop = m_game.piles[pile].drop;
                 if (drop && drop->UsesParameters())
@@ -236,15 +237,15 @@ private:
         return number;
     }
 
-    SolCondition Holds(std::string_view rule, WORD pile, int rank = 0)
+    SolCondition Holds(std::string_view rule, WORD pile)
     {
-        return {Program(m_rules.Named(rule), rank), pile, kNoPile};
+        return {Program(m_rules.Named(rule)), pile, kNoPile};
     }
 
     // The rank is the rule's argument, if it takes one.
     WORD Program(const Rule& rule, int rank = 0)
     {
-        const Code argument = {{std::to_string(rank), m_game.where}};
+        const Code argument = {{std::to_string(rank), rule.where}};
         return Intern(m_record.programs, Assemble(rule.Apply({argument})));
     }
 

@@ -24,6 +24,16 @@ void ReadParenthesized(TokenStream& tokens, ReadItem readItem)
     tokens.Expect(")");
 }
 
+void RequireArguments(const Token& name, std::size_t wanted, std::size_t given)
+{
+    if (given == wanted)
+        return;
+    const std::string arguments =
+        std::to_string(wanted) + (wanted == 1 ? " argument" : " arguments");
+    throw SourceError(name.where,
+                      Quoted(name.text) + " takes " + arguments + ", not " + std::to_string(given));
+}
+
 } // namespace
 
 bool Rule::UsesParameters() const
@@ -54,7 +64,7 @@ RuleBook::RuleBook(std::string_view text, std::string file) : m_file(std::move(f
 Rule RuleBook::Parse(std::string_view text, const SourceLocation& where,
                      std::vector<std::string> parameters) const
 {
-    Rule rule{std::move(parameters)};
+    Rule rule{where, std::move(parameters)};
     TokenStream tokens(text, where);
     do
         ReadTerm(tokens, rule.parameters, rule.body);
@@ -62,18 +72,20 @@ Rule RuleBook::Parse(std::string_view text, const SourceLocation& where,
     return rule;
 }
 
-Rule RuleBook::Named(std::string_view name) const
+Rule RuleBook::Named(std::string_view name, std::size_t parameterCount) const
 {
     const auto found = m_rules.find(name);
     if (found == m_rules.end())
         throw SourceError({m_file}, "the rule " + Quoted(name) + " is missing");
-    return found->second;
+    const Rule& rule = found->second;
+    RequireArguments({found->first, rule.where}, rule.parameters.size(), parameterCount);
+    return rule;
 }
 
 void RuleBook::ReadDefinition(TokenStream& tokens)
 {
     const Token& name = tokens.TakeName();
-    Rule rule;
+    Rule rule{name.where};
     ReadParenthesized(tokens, [&] { rule.parameters.push_back(tokens.TakeName().text); });
     tokens.Expect(":");
     while (!tokens.AtEnd() && !tokens.Peek().startsLine)
@@ -99,11 +111,7 @@ void RuleBook::ReadTerm(TokenStream& tokens, const std::vector<std::string>& par
 
     std::vector<Code> arguments;
     ReadParenthesized(tokens, [&] { ReadTerm(tokens, parameters, arguments.emplace_back()); });
-    if (arguments.size() != rule.parameters.size()) {
-        throw SourceError(word.where, Quoted(word.text) + " takes " +
-                                          std::to_string(rule.parameters.size()) +
-                                          " arguments, not " + std::to_string(arguments.size()));
-    }
+    RequireArguments(word, rule.parameters.size(), arguments.size());
     std::ranges::copy(rule.Apply(arguments), back_inserter(code));
 }
 

@@ -11,6 +11,7 @@ using Code = std::vector<Token>;
 
 // Its body is written out: it holds nothing but mnemonics, numbers and the parameters.
 struct Rule {
+    SourceLocation where;
     std::vector<std::string> parameters;
     Code body;
 
@@ -27,7 +28,7 @@ public:
                std::vector<std::string> parameters) const;
 
     // A rule that the book must have, as every game may need it.
-    Rule Named(std::string_view name) const;
+    Rule Named(std::string_view name, std::size_t parameterCount = 0) const;
 
 private:
     void ReadDefinition(TokenStream& tokens);
