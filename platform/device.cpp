@@ -9,6 +9,8 @@
 #include "platform/kernel/random_numbers.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resource_table.h"
+#include "platform/shell/system_shell.h"
+#include "platform/windows/window_system.h"
 
 namespace platform {
 
@@ -24,6 +26,8 @@ struct Device::Services {
     Registry registry{environment.Settings().dataFolder};
     Graphics graphics;
     Screen screen{environment.Settings().screen.size};
+    WindowSystem windows;
+    SystemShell shell;
     Menus menus;
 };
 
@@ -32,6 +36,10 @@ Device::Device(Host& host, const DeviceSettings& settings)
 {
 }
 
-Device::~Device() = default;
+// The windows go first, since the controls among them use the other services.
+Device::~Device()
+{
+    m_services->windows.tree.Clear();
+}
 
 } // namespace platform

@@ -58,7 +58,6 @@ private:
         return Route(make, window, message, wParam, lParam);
     }
 
-    static LRESULT AnonymousProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT Route(Factory make, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static bool Register(const WCHAR* name, UINT style, int extraBytes, WNDPROC procedure);
     static std::shared_ptr<BuiltInWindow> ObjectOf(HWND window);

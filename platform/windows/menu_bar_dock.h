@@ -16,4 +16,7 @@ void DockMenuBar(HWND bar);
 // The bar of the window's top-level window, if it has one.
 HWND MenuBarOf(HWND window);
 
+// For the window manager, after a change to the top-level windows or the screen.
+void ArrangeMenuBars();
+
 } // namespace platform
