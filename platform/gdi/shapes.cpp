@@ -38,7 +38,8 @@ void Paint(const DeviceContext& context, const Region& area, const Brush& brush,
     }
 }
 
-// What a square pen covers on its way over these pixels.
+// What a square pen covers on its way over these pixels. For the null pen that is one column and
+// one row less, by which a shape without an outline is smaller.
 RECT Swept(const RECT& path, const Pen& pen)
 {
     const int before = pen.width / 2;

@@ -1,0 +1,47 @@
+#include "tests/platform/gdi/drawing_test.h"
+
+namespace {
+
+using Objects = DrawingTest;
+
+TEST_F(Objects, AContextMayBeDeletedBeforeItsSelectedBitmap)
+{
+    const auto before = platform::LiveGdiObjectCount();
+    const HDC buffer = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, 4, 4);
+    SelectObject(buffer, bitmap);
+    EXPECT_EQ(platform::LiveGdiObjectCount(), before + 2);
+
+    EXPECT_TRUE(DeleteDC(buffer));
+    EXPECT_TRUE(DeleteObject(bitmap));
+    EXPECT_EQ(platform::LiveGdiObjectCount(), before);
+}
+
+TEST_F(Objects, StaleHandlesFailWhileASelectedObjectServesOn)
+{
+    const HBRUSH brush = CreateSolidBrush(kRed);
+    const HDC gone = CreateCompatibleDC(dc);
+    EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH));
+    DeleteObject(brush);
+    DeleteDC(gone);
+
+    EXPECT_FALSE(DeleteObject(brush));
+    EXPECT_FALSE(DeleteObject(dc));
+    EXPECT_EQ(SelectObject(dc, brush), nullptr);
+    EXPECT_FALSE(FillRect(dc, &kSheet, brush));
+    EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, gone, 0, 0, SRCCOPY));
+    EXPECT_FALSE(LineTo(gone, 1, 1));
+
+    PatBlt(dc, 1, 0, 1, 1, PATCOPY);
+    EXPECT_THAT(dc, Shows(Rows{".r."}));
+}
+
+TEST_F(Objects, SystemBrushesSurviveBeingDeleted)
+{
+    const HBRUSH brush = GetSysColorBrush(COLOR_HIGHLIGHT | SYS_COLOR_INDEX_FLAG);
+    DeleteObject(brush);
+    EXPECT_TRUE(FillRect(dc, &kSheet, brush));
+    EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+} // namespace
