@@ -5,13 +5,14 @@
 #include "platform/controls.h"
 #include "platform/windowing.h"
 
+// Has no effect: the controls come in one look.
 constexpr UINT CCM_SETVERSION = 0x2007;
 
 constexpr UINT NM_CLICK = 0U - 2;
 constexpr UINT NM_RETURN = 0U - 4;
 constexpr UINT NM_KILLFOCUS = 0U - 8;
 
-// Asks whether a press may become a tap-and-hold; a parent that answers TRUE forbids it.
+// Would let a parent forbid tap-and-hold, which none of these controls recognises.
 constexpr UINT NM_RECOGNIZEGESTURE = 0U - 50;
 
 constexpr const WCHAR* WC_LISTVIEW = u"SysListView32";
@@ -64,10 +65,8 @@ struct NMLVKEYDOWN {
     WORD wVKey;
 };
 
-// A list view's header is its first child.
-constexpr const WCHAR* WC_HEADER = u"SysHeader32";
-
-// Answers the header's place along the top of `prc`, and leaves the rest there.
+// To a list view's header, which is its first child: answers the header's place along the top of
+// `prc`, and leaves the rest there.
 constexpr UINT HDM_LAYOUT = 0x1205;
 
 struct WINDOWPOS {

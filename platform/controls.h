@@ -116,7 +116,6 @@ constexpr int CB_OKAY = 0;
 constexpr int CB_ERR = -1;
 
 constexpr UINT CBN_SELCHANGE = 1;
-constexpr UINT CBN_EDITCHANGE = 5;
 
 constexpr UINT ODT_LISTBOX = 2;
 constexpr UINT ODT_BUTTON = 4;

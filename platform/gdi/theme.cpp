@@ -11,6 +11,7 @@ namespace {
 constexpr COLORREF kMark = RGB(74, 85, 101);
 constexpr COLORREF kThumb = RGB(176, 185, 197);
 constexpr COLORREF kPressedAccent = RGB(22, 78, 148);
+constexpr COLORREF kError = RGB(205, 52, 46);
 
 // In units of a 96-dpi pixel.
 constexpr int kBarHeight = 26;
@@ -30,6 +31,7 @@ constexpr int kMenuGutter = 19;
 constexpr int kSwatchMargin = 3;
 constexpr double kArrowStroke = 1.3;
 constexpr double kTickStroke = 1.7;
+constexpr double kCrossStroke = 2.4;
 
 constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 
@@ -209,6 +211,16 @@ void DrawRadioButton(HDC dc, const RECT& rect, State state)
     DrawOutlined(dc, MarkBox(rect), MarkSize(), BorderColor(state), FaceColor(state, kWindow));
     if (state.selected)
         DrawDot(dc, rect, InkColor(state, kAccent));
+}
+
+void DrawErrorIcon(HDC dc, const RECT& rect)
+{
+    constexpr double kArm = 4.5;
+    FillRoundedRect(dc, rect, Width(rect), kError);
+    for (const double slope : {-kArm, kArm}) {
+        StrokePath(dc, {FromMiddle(rect, {-kArm, -slope}), FromMiddle(rect, {kArm, slope})},
+                   kCrossStroke * Unit(), kOnAccent);
+    }
 }
 
 void DrawFieldBorder(HDC dc, const RECT& rect, State state)

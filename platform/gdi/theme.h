@@ -52,6 +52,7 @@ void DrawFocusMark(HDC dc, const RECT& rect);
 void DrawPushButton(HDC dc, const RECT& rect, std::u16string_view text, State state);
 void DrawCheckBox(HDC dc, const RECT& rect, State state);
 void DrawRadioButton(HDC dc, const RECT& rect, State state);
+void DrawErrorIcon(HDC dc, const RECT& rect);
 
 // The outermost LineWidth() pixels of an edit field, a list or any other bordered window.
 void DrawFieldBorder(HDC dc, const RECT& rect, State state);

@@ -1,6 +1,7 @@
 #include "platform/gdi/typeface.h"
 
 #include "platform/gdi/rect.h"
+#include "platform/kernel/text.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
@@ -24,11 +25,6 @@ int Rounded(double value)
 FT_Fixed ToFixed(double value)
 {
     return std::lround(value * 0x10000);
-}
-
-bool IsTrailingSurrogate(WCHAR unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
@@ -55,7 +51,7 @@ const Glyph& Typeface::GlyphFor(WCHAR unit)
 {
     const auto [entry, isNew] = m_glyphs.try_emplace(unit);
     // A pair of surrogates shows as one missing glyph, a control character as a space.
-    if (isNew && !IsTrailingSurrogate(unit))
+    if (isNew && !IsLowSurrogate(unit))
         entry->second = Render(std::max(unit, u' '));
     return entry->second;
 }

@@ -31,4 +31,10 @@ inline int Scaled(int length)
     return (length * Environment::Current().Settings().screen.dpi + 48) / 96;
 }
 
+// The same rounded down, for lengths of which many must fit into a given room.
+inline int ScaledDown(int length)
+{
+    return length * Environment::Current().Settings().screen.dpi / 96;
+}
+
 } // namespace platform

@@ -39,11 +39,6 @@ bool IsSurrogate(char32_t value)
     return value >= kFirstHighSurrogate && value <= kLastSurrogate;
 }
 
-bool IsLowSurrogate(char32_t value)
-{
-    return value >= kFirstLowSurrogate && value <= kLastSurrogate;
-}
-
 template <class Char>
 Char TakeFront(std::basic_string_view<Char>& text)
 {
@@ -113,6 +108,16 @@ Target Transcode(Source text)
 }
 
 } // namespace
+
+bool IsHighSurrogate(char32_t value)
+{
+    return IsSurrogate(value) && !IsLowSurrogate(value);
+}
+
+bool IsLowSurrogate(char32_t value)
+{
+    return value >= kFirstLowSurrogate && value <= kLastSurrogate;
+}
 
 std::string ToUtf8(std::u16string_view text)
 {

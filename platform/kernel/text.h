@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// The first and the second half of a character that takes two UTF-16 units.
+bool IsHighSurrogate(char32_t value);
+bool IsLowSurrogate(char32_t value);
+
 // What is ill-formed becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);

@@ -1,0 +1,164 @@
+#include "platform/controls/control.h"
+
+#include "platform/controls/dialog.h"
+#include "platform/gdi_guards.h"
+#include "platform/kernel/environment.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr int kTextPadding = 3; // at 96 dots per inch
+
+} // namespace
+
+LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate();
+        OnLayoutChanged();
+        return 0;
+    case WM_SETFONT:
+        m_font = FromParam<HFONT>(wParam);
+        [[fallthrough]];
+    case WM_SIZE:
+        OnLayoutChanged();
+        Invalidate();
+        return 0;
+    case WM_GETFONT:
+        return ToParam(Font());
+    case WM_GETDLGCODE:
+        return DialogCode(static_cast<UINT>(wParam));
+    case WM_PAINT:
+        HandlePaint();
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        HandleFocus(message == WM_SETFOCUS);
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(wParam));
+        return 0;
+    case WM_CHAR:
+        OnCharacter(static_cast<WCHAR>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnPress(PointFromParam(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        HandleTracking(message, PointFromParam(lParam));
+        return 0;
+    case WM_ENABLE:
+    case WM_SETTEXT:
+        Invalidate();
+        [[fallthrough]];
+    default:
+        return BuiltInWindow::HandleMessage(message, wParam, lParam);
+    }
+}
+
+void Control::BeginTracking()
+{
+    if (GetCapture() != Handle())
+        SetCapture(Handle());
+    m_tracking = true;
+}
+
+void Control::EndTracking()
+{
+    if (std::exchange(m_tracking, false))
+        ReleaseCapture();
+}
+
+int Control::Id() const
+{
+    return GetDlgCtrlID(Handle());
+}
+
+theme::State Control::ThemeState() const
+{
+    return {.disabled = !IsWindowEnabled(Handle()), .focused = HasFocus()};
+}
+
+COLORREF Control::PaintBackground(HDC dc, UINT colorMessage) const
+{
+    SetTextColor(dc, theme::kText);
+    const auto brush = FromParam<HBRUSH>(
+        SendMessageW(GetParent(Handle()), colorMessage, ToParam(dc), ToParam(Handle())));
+    const RECT client = ClientRect();
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
+    return IsWindowEnabled(Handle()) ? GetTextColor(dc) : theme::kDisabledText;
+}
+
+void Control::DrawByOwner(HDC dc, DRAWITEMSTRUCT item) const
+{
+    const ScopedContextState state(dc);
+    const RECT& rect = item.rcItem;
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    item.CtlID = Id();
+    item.hwndItem = Handle();
+    item.hDC = dc;
+    if (!IsWindowEnabled(Handle()))
+        item.itemState |= ODS_DISABLED;
+    SendMessageW(GetParent(Handle()), WM_DRAWITEM, Id(), ToParam(&item));
+}
+
+void Control::SendCommand(UINT code) const
+{
+    SendMessageW(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(Id(), code), ToParam(Handle()));
+}
+
+LRESULT Control::SendNotification(UINT code) const
+{
+    NMHDR header{};
+    return SendNotification(code, header);
+}
+
+LRESULT Control::SendNotification(UINT code, NMHDR& header) const
+{
+    header = {Handle(), static_cast<UINT_PTR>(Id()), code};
+    return SendMessageW(GetParent(Handle()), WM_NOTIFY, Id(), ToParam(&header));
+}
+
+void Control::HandlePaint()
+{
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(Handle(), &paint);
+    SelectObject(dc, Font());
+    Paint(dc);
+    EndPaint(Handle(), &paint);
+}
+
+void Control::HandleFocus(bool focused)
+{
+    if (const auto dialog = From<Dialog>(GetParent(Handle())); dialog && focused)
+        dialog->NoteFocus(Handle());
+    Invalidate();
+    OnFocusChanged(focused);
+}
+
+void Control::HandleTracking(UINT message, POINT point)
+{
+    if (!m_tracking)
+        return;
+    if (message == WM_MOUSEMOVE) {
+        OnDrag(point);
+    } else if (message == WM_LBUTTONUP) {
+        EndTracking();
+        OnRelease(point);
+    } else {
+        m_tracking = false;
+        OnTrackingLost();
+    }
+}
+
+int TextPadding()
+{
+    return Scaled(kTextPadding);
+}
+
+} // namespace platform

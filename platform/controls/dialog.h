@@ -1,0 +1,47 @@
+// The window of a dialog. It offers every message to the dialog procedure, and does what a dialog
+// must with those that are left.
+#pragma once
+
+#include "platform/controls/dialog_template.h"
+#include "platform/windows/built_in_window.h"
+#include "platform/windows/modal_loop.h"
+
+namespace platform {
+
+class Dialog : public BuiltInWindow {
+public:
+    static constexpr int kExtraBytes = DWL_USER + sizeof(LONG_PTR);
+    static constexpr INT_PTR kFailed = -1;
+
+    // A hidden dialog with all its controls, whose procedure has yet to get WM_INITDIALOG.
+    static std::shared_ptr<Dialog> Build(const DialogTemplate& description, HWND parentOrOwner,
+                                         DLGPROC procedure);
+
+    void StartModeless(LPARAM parameter, bool visible);
+
+    // Destroys the window afterwards. A run that is broken off answers IDCANCEL.
+    INT_PTR RunModal(LPARAM parameter);
+    void End(INT_PTR result);
+
+    // When the focused control goes away, the focus returns to the one that had it before.
+    void NoteFocus(HWND control);
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::optional<LRESULT> OfferToProcedure(UINT message, WPARAM wParam, LPARAM lParam);
+    void Initialize(LPARAM parameter);
+    void Show();
+    void RunLoop(LPARAM parameter);
+    void Cancel();
+    void EraseBackground(HDC dc);
+    void PassFocusOn();
+    void MoveFocus(WPARAM target, bool targetIsWindow);
+
+    ModalLoop* m_loop = nullptr; // while a modal run lasts
+    INT_PTR m_result = IDCANCEL;
+    std::vector<HWND> m_focusHistory; // the latest first
+};
+
+} // namespace platform
