@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include "platform/controls/menu.h"
+#include "platform/controls/standard_classes.h"
 #include "platform/gdi/graphics.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/environment.h"
@@ -29,6 +30,7 @@ struct Device::Services {
     WindowSystem windows;
     SystemShell shell;
     Menus menus;
+    StandardClasses standardClasses;
 };
 
 Device::Device(Host& host, const DeviceSettings& settings)

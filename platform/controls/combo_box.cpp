@@ -156,6 +156,7 @@ LRESULT ComboBox::SendToList(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const bool hadSelection = m_list->Selection() != RowList::kNoRow;
     const LRESULT result = SendMessageW(m_list->Handle(), message, wParam, lParam);
+    FitList();
     const bool lostSelection = hadSelection && m_list->Selection() == RowList::kNoRow;
     if (message == LB_SETCURSEL || message == LB_RESETCONTENT || lostSelection) {
         m_selectionBeforeDrop = m_list->Selection();
@@ -211,6 +212,7 @@ void ComboBox::OnLayoutChanged()
     if (client.bottom != m_fieldHeight)
         SetFieldHeight(m_fieldHeight);
     Place(m_edit, FieldRect(), 0);
+    FitList();
 }
 
 void ComboBox::OnFocusChanged(bool focused)
@@ -353,6 +355,12 @@ RECT ComboBox::ListPlace() const
     const int left = std::max(0, std::min(field.left, menuBar.right - DroppedWidth()));
     return dropsUp ? RectAt({left, field.top - above}, {DroppedWidth(), above})
                    : RectAt({left, field.bottom}, {DroppedWidth(), below});
+}
+
+// Also while it is hidden, since its size decides how far it scrolls.
+void ComboBox::FitList() const
+{
+    Place(m_list->Handle(), ListPlace(), SWP_NOZORDER);
 }
 
 std::optional<POINT> ComboBox::PointInList(POINT point) const

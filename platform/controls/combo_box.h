@@ -36,6 +36,7 @@ private:
     RECT FieldRect() const;
     int DroppedWidth() const;
     RECT ListPlace() const;
+    void FitList() const;
     std::optional<POINT> PointInList(POINT point) const;
 
     void DropDown();

@@ -21,6 +21,11 @@ bool IsIdleMenuBar(const Window& window)
            (window.owner != GetActiveWindow() || !IsWindowEnabled(window.owner));
 }
 
+bool HangsFrom(const Window& popup, Window& control)
+{
+    return popup.HasExStyle(WS_EX_NOACTIVATE) && popup.owner == control.TopLevel().handle;
+}
+
 } // namespace
 
 std::optional<MSG> Stylus::Press(POINT point)
@@ -117,14 +122,14 @@ void Stylus::RepeatIfDue()
         std::shared_ptr(m_scrolling)->Step();
 }
 
-// During a capture that is only the capturing window and its descendants.
+// During a capture that is only the capturing window, its descendants and a list dropped from it.
 WindowPtr Stylus::UsableWindowAt(POINT point) const
 {
     const WindowPtr window = WindowTree::Current().WindowAt(point);
     if (!window || !window->AcceptsInput() || IsIdleMenuBar(window->TopLevel()))
         return nullptr;
     const WindowPtr holder = WindowOf(m_capture);
-    return !holder || holder->Encloses(*window) ? window : nullptr;
+    return !holder || holder->Encloses(*window) || HangsFrom(*window, *holder) ? window : nullptr;
 }
 
 WindowPtr Stylus::Recipient() const

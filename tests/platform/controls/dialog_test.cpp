@@ -5,6 +5,7 @@
 namespace {
 
 using namespace platform;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
