@@ -141,6 +141,9 @@ constexpr POINT PointFromParam(LPARAM lParam)
     return {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
 }
 
+// WM_KEYDOWN, WM_KEYUP. The flag in lParam tells a held key's repeats from its first press.
+constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+
 // The keys of letters and digits are their capital ASCII characters.
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;

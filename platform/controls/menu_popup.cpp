@@ -97,18 +97,14 @@ void MenuPopup::MoveHighlight(int step)
 LRESULT MenuPopup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        Paint(BeginPaint(Handle(), &paint));
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintWith([this](HDC dc) { Paint(dc); });
     case WM_VSCROLL:
-        ScrollBy(LOWORD(wParam) == SB_LINEUP ? -m_itemHeight : m_itemHeight);
+        if (LOWORD(wParam) != SB_ENDSCROLL)
+            ScrollBy(LOWORD(wParam) == SB_LINEUP ? -m_itemHeight : m_itemHeight);
         return 0;
     case WM_CANCELMODE:
     case WM_CAPTURECHANGED:
-    case WM_SETTINGCHANGE:
         m_onInterrupted();
         return 0;
     default:

@@ -50,7 +50,7 @@ private:
             OnStylusUp(message.pt);
             return true;
         case WM_KEYDOWN:
-            OnKey(static_cast<UINT>(message.wParam));
+            OnKey(static_cast<UINT>(message.wParam), message.lParam & kKeyWasDown);
             return true;
         default:
             return message.message == WM_KEYUP || message.message == WM_CHAR;
@@ -80,7 +80,7 @@ private:
         }
     }
 
-    void OnKey(UINT key)
+    void OnKey(UINT key, bool isRepeat)
     {
         switch (key) {
         case VK_UP:
@@ -108,7 +108,8 @@ private:
             break;
         case VK_F1:
         case VK_F2:
-            Close();
+            if (!isRepeat)
+                Close();
             break;
         }
     }

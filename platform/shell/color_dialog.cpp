@@ -76,12 +76,8 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            Paint(BeginPaint(Handle(), &paint));
-            EndPaint(Handle(), &paint);
-            return 0;
-        }
+        case WM_PAINT:
+            return PaintWith([this](HDC dc) { Paint(dc); });
         case WM_SETTINGCHANGE:
             FitToScreen();
             return 0;

@@ -64,12 +64,8 @@ MenuBarWindow::MenuBarWindow(HWND owner, BarContents contents)
 LRESULT MenuBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        Paint(BeginPaint(Handle(), &paint));
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintWith([this](HDC dc) { Paint(dc); });
     case WM_SIZE:
         Invalidate();
         return 0;
@@ -87,7 +83,8 @@ LRESULT MenuBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ShowPressed(std::nullopt);
         return 0;
     case WM_KEYDOWN:
-        OnSoftKey(static_cast<UINT>(wParam));
+        if (!(lParam & kKeyWasDown))
+            OnSoftKey(static_cast<UINT>(wParam));
         return 0;
     default:
         if (const auto result = HandleButtonMessage(message, wParam, lParam))

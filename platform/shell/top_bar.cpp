@@ -46,8 +46,7 @@ LRESULT TopBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
-        Paint();
-        return 0;
+        return PaintWith([this](HDC dc) { Paint(dc); });
     case WM_LBUTTONDOWN:
         OnPress(PointFromParam(lParam));
         return 0;
@@ -65,10 +64,8 @@ LRESULT TopBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void TopBar::Paint() const
+void TopBar::Paint(HDC dc) const
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(Handle(), &paint);
     theme::DrawTopBar(dc, ClientRect(), m_title,
                       m_okRecipient ? std::optional(theme::State{.pressed = m_okPressed})
                                     : std::nullopt);
@@ -77,7 +74,6 @@ void TopBar::Paint() const
         DrawIconEx(dc, rect.left, rect.top, m_icons[i].icon, Width(rect), Height(rect), 0, nullptr,
                    DI_NORMAL);
     }
-    EndPaint(Handle(), &paint);
 }
 
 void TopBar::OnPress(POINT point)

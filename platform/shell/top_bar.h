@@ -30,7 +30,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void Paint() const;
+    void Paint(HDC dc) const;
     void OnPress(POINT point);
     void OnLift(POINT point);
     void ShowOkPressed(bool pressed);

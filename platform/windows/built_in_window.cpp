@@ -52,6 +52,14 @@ void BuiltInWindow::Invalidate() const
     InvalidateRect(m_handle, nullptr, TRUE);
 }
 
+LRESULT BuiltInWindow::PaintWith(const std::function<void(HDC)>& painter) const
+{
+    PAINTSTRUCT paint{};
+    painter(BeginPaint(m_handle, &paint));
+    EndPaint(m_handle, &paint);
+    return 0;
+}
+
 LRESULT BuiltInWindow::Route(Factory make, HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const WindowPtr window = WindowOf(handle);

@@ -5,6 +5,7 @@
 
 #include "platform/windowing.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ protected:
     RECT ClientRect() const;
     std::u16string Text() const; // as DefWindowProcW keeps it
     void Invalidate() const;
+    // The whole answer to WM_PAINT.
+    LRESULT PaintWith(const std::function<void(HDC)>& painter) const;
 
 private:
     using Factory = std::shared_ptr<BuiltInWindow> (*)();

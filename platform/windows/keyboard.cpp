@@ -8,7 +8,6 @@ namespace platform {
 namespace {
 
 constexpr LPARAM kOneRepeat = 1;
-constexpr LPARAM kWasDown = LPARAM{1} << 30;
 constexpr LPARAM kReleased = LPARAM{1} << 31;
 
 std::optional<MSG> MessageFor(HWND handle, UINT message, WPARAM wParam, LPARAM flags)
@@ -48,13 +47,13 @@ std::optional<WCHAR> ControlCharacterOf(WPARAM key)
 std::optional<MSG> Keyboard::Press(UINT key)
 {
     const bool isRepeat = !m_keysDown.insert(key).second;
-    return MessageFor(RecipientOf(key), WM_KEYDOWN, key, isRepeat ? kWasDown : 0);
+    return MessageFor(RecipientOf(key), WM_KEYDOWN, key, isRepeat ? kKeyWasDown : 0);
 }
 
 std::optional<MSG> Keyboard::Release(UINT key)
 {
     m_keysDown.erase(key);
-    return MessageFor(RecipientOf(key), WM_KEYUP, key, kWasDown | kReleased);
+    return MessageFor(RecipientOf(key), WM_KEYUP, key, kKeyWasDown | kReleased);
 }
 
 std::optional<MSG> Keyboard::Type(WCHAR unit) const

@@ -86,7 +86,8 @@ void ScrollGesture::Request(UINT code, int position) const
 
 void ScrollByWheel(Window& window, int notches)
 {
-    if (!window.HasStyle(WS_VSCROLL)) {
+    // An open menu holds the capture, and scrolls without a bar.
+    if (!window.HasStyle(WS_VSCROLL) && window.handle != GetCapture()) {
         if (window.parent)
             ScrollByWheel(*window.parent, notches);
         return;
