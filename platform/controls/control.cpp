@@ -1,6 +1,6 @@
 #include "platform/controls/control.h"
 
-#include "platform/controls/dialog.h"
+#include "platform/dialogs.h"
 #include "platform/gdi_guards.h"
 #include "platform/kernel/environment.h"
 
@@ -36,7 +36,8 @@ LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        HandleFocus(message == WM_SETFOCUS);
+        Invalidate();
+        OnFocusChanged(message == WM_SETFOCUS);
         return 0;
     case WM_KEYDOWN:
         OnKeyDown(static_cast<UINT>(wParam));
@@ -131,14 +132,6 @@ void Control::HandlePaint()
     SelectObject(dc, Font());
     Paint(dc);
     EndPaint(Handle(), &paint);
-}
-
-void Control::HandleFocus(bool focused)
-{
-    if (const auto dialog = From<Dialog>(GetParent(Handle())); dialog && focused)
-        dialog->NoteFocus(Handle());
-    Invalidate();
-    OnFocusChanged(focused);
 }
 
 void Control::HandleTracking(UINT message, POINT point)

@@ -50,7 +50,6 @@ protected:
 
 private:
     void HandlePaint();
-    void HandleFocus(bool focused);
     void HandleTracking(UINT message, POINT point);
 
     HFONT m_font = nullptr;

@@ -87,12 +87,6 @@ void Dialog::End(INT_PTR result)
         ShowWindow(Handle(), SW_HIDE);
 }
 
-void Dialog::NoteFocus(HWND control)
-{
-    std::erase(m_focusHistory, control);
-    m_focusHistory.insert(m_focusHistory.begin(), control);
-}
-
 LRESULT Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (const auto result = OfferToProcedure(message, wParam, lParam))
@@ -105,7 +99,7 @@ LRESULT Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT:
         return ToParam(theme::Font());
     case WM_SETFOCUS:
-        PassFocusOn();
+        PassFocusOn(FromParam<HWND>(wParam));
         return 0;
     case WM_NEXTDLGCTL:
         MoveFocus(wParam, LOWORD(lParam) != 0);
@@ -145,7 +139,7 @@ void Dialog::Show()
 {
     ShowWindow(Handle(), SW_SHOW);
     if (!HasStyle(Handle(), WS_CHILD) && !IsChild(Handle(), GetFocus()))
-        PassFocusOn();
+        PassFocusOn(nullptr);
 }
 
 void Dialog::RunLoop(LPARAM parameter)
@@ -173,13 +167,10 @@ void Dialog::EraseBackground(HDC dc)
     FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_STATIC));
 }
 
-void Dialog::PassFocusOn()
+// The focus falls to a dialog when it is first activated and when the focused control goes away.
+void Dialog::PassFocusOn(HWND from)
 {
-    const auto earlier = std::ranges::find_if(m_focusHistory, CanTakeFocus);
-    if (earlier != m_focusHistory.end())
-        SetFocus(*earlier);
-    else
-        FocusControl(GetNextDlgTabItem(Handle(), nullptr, FALSE));
+    FocusControl(GetNextDlgTabItem(Handle(), from, FALSE));
 }
 
 void Dialog::MoveFocus(WPARAM target, bool targetIsWindow)

@@ -23,9 +23,6 @@ public:
     INT_PTR RunModal(LPARAM parameter);
     void End(INT_PTR result);
 
-    // When the focused control goes away, the focus returns to the one that had it before.
-    void NoteFocus(HWND control);
-
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -36,12 +33,11 @@ private:
     void RunLoop(LPARAM parameter);
     void Cancel();
     void EraseBackground(HDC dc);
-    void PassFocusOn();
+    void PassFocusOn(HWND from);
     void MoveFocus(WPARAM target, bool targetIsWindow);
 
     ModalLoop* m_loop = nullptr; // while a modal run lasts
     INT_PTR m_result = IDCANCEL;
-    std::vector<HWND> m_focusHistory; // the latest first
 };
 
 } // namespace platform

@@ -105,10 +105,9 @@ TEST_F(DialogTest, TabAndArrowsLeadThroughNestedDialogsPastWhatIsDisabledOrHidde
     EXPECT_THAT(FocusAfterEach({VK_TAB}), ElementsAre(ID_NAME));
 }
 
-TEST_F(DialogTest, TheFocusOfAControlThatHidesReturnsToWhereItCameFrom)
+TEST_F(DialogTest, TheFocusOfAControlThatHidesGoesOnToTheNext)
 {
     const HWND dialog = OpenModal(TEST_BUTTONS);
-    m_user.Tap(GetDlgItem(dialog, ID_PUSH));
     m_user.Tap(GetDlgItem(dialog, ID_ALONE));
     ShowWindow(GetFocus(), SW_HIDE);
     EXPECT_EQ(FocusedId(), ID_PUSH);
