@@ -5,9 +5,11 @@
 #include "platform/gdi/graphics.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/environment.h"
+#include "platform/kernel/file.h"
 #include "platform/kernel/instance_lock.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/random_numbers.h"
+#include "platform/kernel/thread.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resource_table.h"
 #include "platform/shell/system_shell.h"
@@ -21,6 +23,8 @@ struct Device::Services {
 
     Environment environment;
     InstanceLock instanceLock{environment.Settings().dataFolder};
+    KernelObjects kernelObjects;
+    OpenFiles openFiles;
     RandomNumbers randomNumbers;
     Modules modules{std::vector<Library>{}};
     ResourceTable resources{environment.Settings().resources};
@@ -31,6 +35,7 @@ struct Device::Services {
     SystemShell shell;
     Menus menus;
     StandardClasses standardClasses;
+    Threads threads; // stays last: a thread may use any of the others
 };
 
 Device::Device(Host& host, const DeviceSettings& settings)

@@ -65,6 +65,9 @@ private:
 [[noreturn]] void RaiseException(DWORD code, DWORD flags, DWORD argumentCount,
                                  const DWORD_PTR* arguments);
 
+// For threads, events and files.
+BOOL CloseHandle(HANDLE handle);
+
 // A local handle is the address of its block.
 using HLOCAL = HANDLE;
 

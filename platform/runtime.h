@@ -14,6 +14,9 @@ WCHAR* wcscat(WCHAR* destination, const WCHAR* source);
 const WCHAR* wcschr(const WCHAR* text, WCHAR character);
 const WCHAR* wcsstr(const WCHAR* text, const WCHAR* pattern);
 
+bool iswspace(WCHAR character);
+WCHAR towupper(WCHAR character);
+
 int wcscmp(const WCHAR* left, const WCHAR* right);
 int lstrcmpW(const WCHAR* left, const WCHAR* right);
 int _wcsicmp(const WCHAR* left, const WCHAR* right);

@@ -9,6 +9,56 @@
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();
 
+// Ends the process at once, without destroying anything.
+[[noreturn]] void ExitProcess(UINT exitCode);
+
+using ThreadProcedure = DWORD (*)(void* parameter);
+
+constexpr DWORD CREATE_SUSPENDED = 0x0004;
+constexpr DWORD STILL_ACTIVE = 259;
+
+// From the most urgent to the least; those between have their numbers.
+constexpr int THREAD_PRIORITY_TIME_CRITICAL = 0;
+constexpr int THREAD_PRIORITY_NORMAL = 3;
+constexpr int THREAD_PRIORITY_IDLE = 7;
+
+HANDLE CreateThread(const void* security, DWORD stackSize, ThreadProcedure procedure,
+                    void* parameter, DWORD flags, DWORD* threadId);
+// The suspend count before the call, or 0xFFFFFFFF.
+DWORD ResumeThread(HANDLE thread);
+// The host may refuse a priority above the normal one.
+BOOL SetThreadPriority(HANDLE thread, int priority);
+BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
+
+// What ExitThread unwinds its thread with. Whoever catches it must throw it on.
+struct ThreadExit {
+    DWORD exitCode;
+};
+
+// Only for threads that CreateThread made.
+[[noreturn]] void ExitThread(DWORD exitCode);
+
+// Once this returns the thread runs no more code, not even destructors: its stack, and any memory
+// or lock of its own, are never given back.
+BOOL TerminateThread(HANDLE thread, DWORD exitCode);
+
+constexpr DWORD EVENT_RESET = 2;
+constexpr DWORD EVENT_SET = 3;
+
+// A name that is in use gives another handle to that event, and ERROR_ALREADY_EXISTS.
+HANDLE CreateEventW(const void* security, BOOL manualReset, BOOL signalled, const WCHAR* name);
+BOOL EventModify(HANDLE event, DWORD operation);
+
+constexpr DWORD INFINITE = 0xFFFFFFFF;
+
+constexpr DWORD WAIT_OBJECT_0 = 0;
+constexpr DWORD WAIT_ABANDONED = 0x80;
+constexpr DWORD WAIT_TIMEOUT = 258;
+constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+
+// For an event, or for the end of a thread.
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+
 struct CRITICAL_SECTION {
     std::optional<std::recursive_mutex> mutex;
 };

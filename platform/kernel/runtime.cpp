@@ -12,6 +12,10 @@ using namespace platform;
 
 namespace {
 
+constexpr std::u16string_view kWhiteSpace =
+    u" \t\n\v\f\r\x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+    u"\u200A\u2028\u2029\u202F\u205F\u3000";
+
 template <class Pattern>
 const WCHAR* FindIn(std::u16string_view text, Pattern pattern)
 {
@@ -51,6 +55,16 @@ const WCHAR* wcschr(const WCHAR* text, WCHAR character)
 const WCHAR* wcsstr(const WCHAR* text, const WCHAR* pattern)
 {
     return FindIn(text, pattern);
+}
+
+bool iswspace(WCHAR character)
+{
+    return kWhiteSpace.find(character) != kWhiteSpace.npos;
+}
+
+WCHAR towupper(WCHAR character)
+{
+    return ToUpper(character);
 }
 
 int wcscmp(const WCHAR* left, const WCHAR* right)

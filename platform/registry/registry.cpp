@@ -1,5 +1,6 @@
 #include "platform/registry/registry.h"
 
+#include "platform/kernel/halt.h"
 #include "platform/kernel/handle_table.h"
 #include "platform/kernel/text.h"
 
@@ -31,7 +32,7 @@ template <class Operation>
 LONG Registry::Call(Operation operation)
 {
     Registry& registry = Current();
-    const std::lock_guard lock(registry.m_mutex);
+    const PlatformLock lock(registry.m_mutex);
     try {
         operation(registry);
         return ERROR_SUCCESS;

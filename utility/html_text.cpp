@@ -1,0 +1,99 @@
+#include "utility/html_text.h"
+
+#include "platform/runtime.h"
+#include "utility/text.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+struct Entity {
+    std::u16string_view name;
+    WCHAR value;
+};
+
+constexpr Entity kMarkupEntities[] = {
+    {u"quot", u'"'}, {u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}};
+
+constexpr WCHAR kFirstLatin1Entity = 160;
+constexpr std::u16string_view kLatin1Names[] = {
+    u"nbsp",   u"iexcl",  u"cent",   u"pound",  u"curren", u"yen",    u"brvbar", u"sect",
+    u"uml",    u"copy",   u"ordf",   u"laquo",  u"not",    u"shy",    u"reg",    u"macr",
+    u"deg",    u"plusmn", u"sup2",   u"sup3",   u"acute",  u"micro",  u"para",   u"middot",
+    u"cedil",  u"sup1",   u"ordm",   u"raquo",  u"frac14", u"frac12", u"frac34", u"iquest",
+    u"Agrave", u"Aacute", u"Acirc",  u"Atilde", u"Auml",   u"Aring",  u"AElig",  u"Ccedil",
+    u"Egrave", u"Eacute", u"Ecirc",  u"Euml",   u"Igrave", u"Iacute", u"Icirc",  u"Iuml",
+    u"ETH",    u"Ntilde", u"Ograve", u"Oacute", u"Ocirc",  u"Otilde", u"Ouml",   u"times",
+    u"Oslash", u"Ugrave", u"Uacute", u"Ucirc",  u"Uuml",   u"Yacute", u"THORN",  u"szlig",
+    u"agrave", u"aacute", u"acirc",  u"atilde", u"auml",   u"aring",  u"aelig",  u"ccedil",
+    u"egrave", u"eacute", u"ecirc",  u"euml",   u"igrave", u"iacute", u"icirc",  u"iuml",
+    u"eth",    u"ntilde", u"ograve", u"oacute", u"ocirc",  u"otilde", u"ouml",   u"divide",
+    u"oslash", u"ugrave", u"uacute", u"ucirc",  u"uuml",   u"yacute", u"thorn",  u"yuml",
+};
+static_assert(kFirstLatin1Entity + std::size(kLatin1Names) == 256);
+
+constexpr std::size_t kMaxEntityLength = 255;
+
+bool Spells(std::u16string_view spelling, const Entity& entity)
+{
+    if (!spelling.starts_with(u'#'))
+        return spelling == entity.name;
+    WCHAR decimal[kMaxPrintedSize];
+    wsprintfW(decimal, u"#%d", entity.value);
+    return spelling == decimal;
+}
+
+WCHAR Decode(std::u16string_view text)
+{
+    if (!text.starts_with(u'&') || !text.ends_with(u';'))
+        return 0;
+    const auto spelling = text.substr(1, text.size() - 2);
+
+    for (const Entity& entity : kMarkupEntities) {
+        if (Spells(spelling, entity))
+            return entity.value;
+    }
+    for (WCHAR value = kFirstLatin1Entity; const auto name : kLatin1Names) {
+        if (Spells(spelling, {name, value}))
+            return value;
+        ++value;
+    }
+    return 0;
+}
+
+// The whole text when the closing character is missing.
+std::u16string_view Through(std::u16string_view text, WCHAR closing)
+{
+    return text.substr(0, std::min(text.find(closing), text.size()) + 1);
+}
+
+} // namespace
+
+// No piece grows, so a copy of the HTML has the room for the text.
+WCHAR* HtmlToText(const WCHAR* html)
+{
+    WCHAR* text = WcsLeft(html, -1);
+    if (!text || !html)
+        return text;
+
+    WCHAR* end = text;
+    for (std::u16string_view rest = html; !rest.empty();) {
+        if (rest.starts_with(u'<')) {
+            rest.remove_prefix(Through(rest, u'>').size());
+            continue;
+        }
+        const auto entity =
+            rest.starts_with(u'&') ? Through(rest.substr(0, kMaxEntityLength), u';') : u"";
+        const WCHAR decoded = Decode(entity);
+        *end++ = decoded ? decoded : rest.front();
+        rest.remove_prefix(decoded ? entity.size() : 1);
+    }
+    *end = 0;
+    return text;
+}
+
+WCHAR DecodeHtmlEntity(const WCHAR* entity)
+{
+    return entity ? Decode(entity) : 0;
+}
