@@ -125,6 +125,14 @@ void Threads::Add(std::shared_ptr<Thread> thread)
     m_threads.push_back(std::move(thread));
 }
 
+bool Threads::IsRunning(DWORD id)
+{
+    const PlatformLock lock(m_mutex);
+    return std::ranges::any_of(m_threads, [id](const auto& thread) {
+        return thread->Id() == id && !thread->EndsWithin(0);
+    });
+}
+
 std::shared_ptr<Thread> Threads::TakeAny()
 {
     const PlatformLock lock(m_mutex);

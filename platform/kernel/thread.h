@@ -49,6 +49,7 @@ public:
     ~Threads();
 
     void Add(std::shared_ptr<Thread> thread);
+    bool IsRunning(DWORD id);
 
 private:
     std::shared_ptr<Thread> TakeAny();

@@ -1,6 +1,7 @@
 #include "platform/windows/message_queues.h"
 
 #include "platform/kernel/environment.h"
+#include "platform/kernel/thread.h"
 #include "platform/windowing.h"
 
 #include <utility>
@@ -9,12 +10,14 @@ namespace platform {
 
 bool MessageQueues::Post(DWORD thread, const MSG& message)
 {
-    if (thread != m_windowThread)
+    if (!CanReceive(thread))
         return false;
 
-    const std::lock_guard lock(m_mutex);
+    const PlatformLock lock(m_mutex);
+    std::erase_if(m_queues, [this](const auto& entry) { return !CanReceive(entry.first); });
     Queue& queue = m_queues[thread];
     queue.messages.push_back(message);
+    KernelObjects::Current().SetSignalled(*queue.arrival, true);
     if (thread == m_windowThread && !OnWindowThread())
         CurrentHost().Wake();
     return true;
@@ -22,13 +25,13 @@ bool MessageQueues::Post(DWORD thread, const MSG& message)
 
 void MessageQueues::PostQuit(int exitCode)
 {
-    const std::lock_guard lock(m_mutex);
+    const PlatformLock lock(m_mutex);
     Own().quit = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(exitCode)};
 }
 
 std::optional<MSG> MessageQueues::Take(const MessageFilter& filter)
 {
-    const std::lock_guard lock(m_mutex);
+    const PlatformLock lock(m_mutex);
     Queue& queue = Own();
     if (const auto message = filter.TakeFrom(queue.messages))
         return message;
@@ -39,6 +42,17 @@ bool MessageQueues::Holds(MessageFilter filter)
 {
     filter.remove = false;
     return Take(filter).has_value();
+}
+
+std::shared_ptr<Waitable> MessageQueues::Arrival()
+{
+    const PlatformLock lock(m_mutex);
+    return Own().arrival;
+}
+
+bool MessageQueues::CanReceive(DWORD thread) const
+{
+    return thread == m_windowThread || (Threads::Exists() && Threads::Current().IsRunning(thread));
 }
 
 } // namespace platform

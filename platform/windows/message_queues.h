@@ -1,7 +1,7 @@
 // The posted messages of every thread. All windows belong to the thread that started the device.
 #pragma once
 
-#include "platform/kernel/service.h"
+#include "platform/kernel/kernel_objects.h"
 #include "platform/threads.h"
 #include "platform/windows/message_filter.h"
 
@@ -21,13 +21,16 @@ public:
     void PostQuit(int exitCode);
     std::optional<MSG> Take(const MessageFilter& filter);
     bool Holds(MessageFilter filter);
+    std::shared_ptr<Waitable> Arrival(); // signalled by each post
 
 private:
     struct Queue {
         std::deque<MSG> messages;
         std::optional<MSG> quit;
+        std::shared_ptr<Waitable> arrival = std::make_shared<Waitable>(true);
     };
 
+    bool CanReceive(DWORD thread) const;
     Queue& Own() { return m_queues[GetCurrentThreadId()]; }
 
     const DWORD m_windowThread = GetCurrentThreadId();

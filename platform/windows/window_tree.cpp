@@ -2,6 +2,7 @@
 
 #include "platform/gdi/rect.h"
 #include "platform/gdi/screen.h"
+#include "platform/kernel/halt.h"
 
 namespace platform {
 namespace {
@@ -53,7 +54,7 @@ WindowTree::WindowTree()
 void WindowTree::Add(const WindowPtr& window, Window& parent)
 {
     {
-        const std::lock_guard lock(m_tableMutex);
+        const PlatformLock lock(m_tableMutex);
         window->handle = m_table.Add(window);
     }
     Link(window, parent);
@@ -76,7 +77,7 @@ void WindowTree::Remove(Window& window)
     while (!window.children.empty())
         Unlink(WindowPtr(window.children.back()));
 
-    const std::lock_guard lock(m_tableMutex);
+    const PlatformLock lock(m_tableMutex);
     m_table.Remove(window.handle);
 }
 
@@ -92,7 +93,7 @@ void WindowTree::Clear()
 
 WindowPtr WindowTree::Find(HWND handle) const
 {
-    const std::lock_guard lock(m_tableMutex);
+    const PlatformLock lock(m_tableMutex);
     return m_table.Find(handle);
 }
 

@@ -108,7 +108,8 @@ TEST_F(DiskFile, SeeksTruncatesAndTellsItsTimes)
                         std::chrono::file_clock::from_sys(std::chrono::sys_seconds{}));
     FILETIME time{};
     m_file.GetLastWriteTime(time);
-    EXPECT_EQ(std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime, 116'444'736'000'000'000);
+    EXPECT_EQ(std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime,
+              116'444'736'000'000'000);
 }
 
 TEST_F(DiskFile, MakesTheFoldersOfAPathThatIsNotTooLong)

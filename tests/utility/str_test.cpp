@@ -93,10 +93,11 @@ TEST(StrA, FindsInBothDirections)
         bool ignoreCase;
         int found;
     } cases[] = {
-        {"ab", 0, true, false, 0},  {"ab", 1, true, false, 6},   {"ab", 1, true, true, 3},
-        {"ab", 7, true, false, -1}, {"ab", 99, false, false, 6}, {"ab", 5, false, true, 3},
-        {"", 0, true, false, -1},   {nullptr, 0, true, false, -1}, {"ab", -1, true, false, -1},
-        {"ab AB ab ", 0, false, false, -1},
+        {"ab", 0, true, false, 0},   {"ab", 1, true, false, 6},
+        {"ab", 1, true, true, 3},    {"ab", 7, true, false, -1},
+        {"ab", 99, false, false, 6}, {"ab", 5, false, true, 3},
+        {"", 0, true, false, -1},    {nullptr, 0, true, false, -1},
+        {"ab", -1, true, false, -1}, {"ab AB ab ", 0, false, false, -1},
     };
     const CStrA text("ab AB ab");
     for (const auto& c : cases)

@@ -41,7 +41,8 @@ private:
 
 class SelfDeletingWorker : public Worker {
 public:
-    SelfDeletingWorker(Work work, CEventHandle& deleted) : Worker(std::move(work)), m_deleted(deleted)
+    SelfDeletingWorker(Work work, CEventHandle& deleted)
+        : Worker(std::move(work)), m_deleted(deleted)
     {
         m_bAutoDelete = true;
     }
@@ -63,7 +64,8 @@ protected:
     {
         const WNDCLASSW windowClass{.lpfnWndProc = WindowProc, .lpszClassName = u"Listener"};
         RegisterClassW(&windowClass);
-        m_window = CreateWindowExW(0, u"Listener", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        m_window =
+            CreateWindowExW(0, u"Listener", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         SetWindowLongW(m_window, GWL_USERDATA, ToParam(this));
     }
 

@@ -45,8 +45,8 @@ TEST_F(Files, NoPathLeadsOutOfTheRoot)
     fs::create_directory_symlink(outside.Path(), m_root / "door");
     fs::create_symlink(outside.Path() / "x", m_root / "link");
 
-    for (const WCHAR* path : {u"..\\x", u"\\a\\..\\..\\x", u"a/../../x", u"door\\x", u"link", u"\\",
-                              u"c:x", u"*"})
+    for (const WCHAR* path :
+         {u"..\\x", u"\\a\\..\\..\\x", u"a/../../x", u"door\\x", u"link", u"\\", u"c:x", u"*"})
         EXPECT_NE(Open(path, CREATE_ALWAYS), ERROR_SUCCESS);
     EXPECT_FALSE(fs::exists(m_device.DataFolder() / "x"));
     EXPECT_TRUE(fs::is_empty(outside.Path()));
@@ -69,7 +69,8 @@ TEST_F(Files, ReadOnlyFilesAndFoldersRefuseWriters)
 {
     CreateDirectoryW(u"folder", nullptr);
     EXPECT_EQ(Open(u"folder", OPEN_EXISTING, GENERIC_READ), ERROR_ACCESS_DENIED);
-    EXPECT_EQ(Open(u"fixed", CREATE_NEW, 0, FILE_SHARE_WRITE, FILE_ATTRIBUTE_READONLY), ERROR_SUCCESS);
+    EXPECT_EQ(Open(u"fixed", CREATE_NEW, 0, FILE_SHARE_WRITE, FILE_ATTRIBUTE_READONLY),
+              ERROR_SUCCESS);
     EXPECT_EQ(Open(u"fixed", OPEN_EXISTING), ERROR_ACCESS_DENIED);
 }
 

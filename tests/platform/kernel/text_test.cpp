@@ -24,8 +24,10 @@ int PrintInto(WCHAR* buffer, std::size_t count, const WCHAR* format, ...)
 
 TEST(Printing, KnowsNumbersAndTextsOfBothWidths)
 {
-    EXPECT_EQ(Printed(u"%d:%02d %ld %u%%", 3, 7, LONG{-5}, DWORD{4000000000}), u"3:07 -5 4000000000%");
-    EXPECT_EQ(Printed(u"%#x %I64d %.2f", 255, -(1LL << 40), 0.125 * 4), u"0xff -1099511627776 0.50");
+    EXPECT_EQ(Printed(u"%d:%02d %ld %u%%", 3, 7, LONG{-5}, DWORD{4000000000}),
+              u"3:07 -5 4000000000%");
+    EXPECT_EQ(Printed(u"%#x %I64d %.2f", 255, -(1LL << 40), 0.125 * 4),
+              u"0xff -1099511627776 0.50");
     EXPECT_EQ(Printed(u"%s %S %hs %c", u"♠", "\x80", "b", u'♥'), u"♠ € b ♥");
     EXPECT_EQ(Printed(u"[%-4s][%*.*s]", u"ab", 3, 1, u"cd"), u"[ab  ][  c]");
     EXPECT_EQ(Printed(u"%2000d", 1).size(), kMaxPrintedSize - 1);
@@ -48,7 +50,8 @@ TEST(Utf8, ConvertsEveryLengthAndReplacesWhatIsIllFormed)
     EXPECT_EQ(platform::FromUtf8("aé♠🂡"), u"aé♠🂡");
 
     EXPECT_EQ(platform::ToUtf8(u"\xDC00-\xD800"), "\uFFFD-\uFFFD");
-    for (const std::string bytes : {"\x80", "\xC0\xAF", "\xE2\x99", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+    for (const std::string bytes :
+         {"\x80", "\xC0\xAF", "\xE2\x99", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
         EXPECT_EQ(platform::FromUtf8(bytes + "z"), u"\uFFFDz");
 }
 
@@ -73,9 +76,9 @@ TEST(CodePage, EveryByteComesBackAndOtherCharactersGetTheDefault)
 
 TEST(Collation, FollowsTheDictionary)
 {
-    const WCHAR* const ordered[] = {u"",     u"_",     u"9",    u"a",       u"A",      u"b",
-                                    u"co-op", u"coat", u"cote", u"Cote",    u"côte",   u"cotes",
-                                    u"strasse", u"straße", u"strata", u"Z", u"α"};
+    const WCHAR* const ordered[] = {u"",        u"_",      u"9",      u"a",    u"A",    u"b",
+                                    u"co-op",   u"coat",   u"cote",   u"Cote", u"côte", u"cotes",
+                                    u"strasse", u"straße", u"strata", u"Z",    u"α"};
     for (int left = 0; left < std::ssize(ordered); ++left) {
         for (int right = 0; right < std::ssize(ordered); ++right) {
             EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, SORT_STRINGSORT, ordered[left], -1,

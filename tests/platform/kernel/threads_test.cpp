@@ -16,7 +16,9 @@ class Threads : public testing::Test {
 protected:
     HANDLE Launch(std::function<DWORD()> work, DWORD flags = 0)
     {
-        const auto call = [](void* function) { return (*static_cast<decltype(work)*>(function))(); };
+        const auto call = [](void* function) {
+            return (*static_cast<decltype(work)*>(function))();
+        };
         return CreateThread(nullptr, 0, call, &m_work.emplace_back(std::move(work)), flags, &m_id);
     }
 
@@ -110,7 +112,8 @@ TEST_F(Threads, ASlotHoldsAValueForEachThreadAndForgetsItWhenFreed)
 {
     const DWORD slot = TlsAlloc();
     TlsSetValue(slot, this);
-    EXPECT_EQ(Outcome(Launch([slot] { return !TlsGetValue(slot) && TlsSetValue(slot, nullptr); })), 1);
+    EXPECT_EQ(Outcome(Launch([slot] { return !TlsGetValue(slot) && TlsSetValue(slot, nullptr); })),
+              1);
     EXPECT_EQ(TlsGetValue(slot), this);
 
     EXPECT_TRUE(TlsFree(slot));

@@ -72,7 +72,8 @@ protected:
 
     std::string Damage(std::streamoff from) const
     {
-        const std::string damaged = ContentOf(File()).substr(0, from) + std::string(kPageSize * 4, 'x');
+        const std::string damaged =
+            ContentOf(File()).substr(0, from) + std::string(kPageSize * 4, 'x');
         std::ofstream(File(), std::ios::binary) << damaged;
         return damaged;
     }
@@ -149,7 +150,8 @@ TEST_F(Registry, ClosingOneKeyStoresNothingOfAnother)
     EXPECT_EQ(Get(Create(u"other"), u"data"), "done");
 }
 
-// Each round fills two values, of several pages each, with its number, and reports that when stored.
+// Each round fills two values, of several pages each, with its number, and reports that when
+// stored.
 [[noreturn]] void WriteRoundsForever(int report)
 {
     for (char round = 1;; ++round) {
