@@ -39,10 +39,10 @@ bool IsAnsweredDirectly(UINT message)
 } // namespace
 
 std::shared_ptr<Dialog> Dialog::Build(const DialogTemplate& description, HWND parentOrOwner,
-                                      DLGPROC procedure)
+                                      DLGPROC procedure, const WCHAR* className)
 {
     WindowTemplate frame = description.frame;
-    frame.className = WC_DIALOG;
+    frame.className = className;
     frame.style &= ~WS_VISIBLE;
     frame.place = FramePlace(frame);
     const HWND window = CreateFromTemplate(frame, parentOrOwner);

@@ -15,7 +15,7 @@ public:
 
     // A hidden dialog with all its controls, whose procedure has yet to get WM_INITDIALOG.
     static std::shared_ptr<Dialog> Build(const DialogTemplate& description, HWND parentOrOwner,
-                                         DLGPROC procedure);
+                                         DLGPROC procedure, const WCHAR* className = WC_DIALOG);
 
     void StartModeless(LPARAM parameter, bool visible);
 

@@ -5,6 +5,7 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_view.h"
+#include "platform/controls/property_sheet.h"
 #include "platform/controls/static_control.h"
 #include "platform/controls/tab_control.h"
 
@@ -13,6 +14,7 @@ namespace platform {
 StandardClasses::StandardClasses()
 {
     BuiltInWindow::RegisterClass<Dialog>(WC_DIALOG, 0, Dialog::kExtraBytes);
+    BuiltInWindow::RegisterClass<PropertySheet>(PropertySheet::kClassName, 0, Dialog::kExtraBytes);
     BuiltInWindow::RegisterClass<StaticControl>(WC_STATIC);
     BuiltInWindow::RegisterClass<Button>(WC_BUTTON);
     BuiltInWindow::RegisterClass<Edit>(WC_EDIT, CS_DBLCLKS);

@@ -13,18 +13,28 @@ namespace {
 
 constexpr int kIndent = 6; // at 96 dots per inch
 
+theme::TabLabel LabelOf(const TCITEMW& item)
+{
+    return {std::u16string(item.mask & TCIF_TEXT ? TextOrEmpty(item.pszText) : u"")};
+}
+
 } // namespace
+
+void TabControl::Append(theme::TabLabel label)
+{
+    Insert(Count(), std::move(label));
+}
 
 LRESULT TabControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto index = static_cast<int>(wParam);
     switch (message) {
     case TCM_INSERTITEMW:
-        return Insert(index, *FromParam<const TCITEMW*>(lParam));
+        return Insert(index, LabelOf(*FromParam<const TCITEMW*>(lParam)));
     case TCM_DELETEITEM:
         return Remove(index);
     case TCM_DELETEALLITEMS:
-        m_titles.clear();
+        m_labels.clear();
         m_current = kNoTab;
         Invalidate();
         return TRUE;
@@ -53,7 +63,7 @@ void TabControl::Paint(HDC dc)
         theme::State state = ThemeState();
         state.selected = index == m_current;
         state.focused = state.focused && state.selected;
-        theme::DrawTab(dc, TabRect(index), m_titles[index], side, state);
+        theme::DrawTab(dc, TabRect(index), m_labels[index], side, state);
     }
 }
 
@@ -92,8 +102,8 @@ RECT TabControl::TabRect(int index) const
 {
     const auto widthOfFirst = [this](int count) {
         return std::transform_reduce(
-            m_titles.begin(), m_titles.begin() + count, 0, std::plus(),
-            [this](const std::u16string& title) { return theme::TabWidth(title, Font()); });
+            m_labels.begin(), m_labels.begin() + count, 0, std::plus(),
+            [this](const theme::TabLabel& label) { return theme::TabWidth(label, Font()); });
     };
     const RECT strip = Inset(ClientRect(), Scaled(kIndent), 0);
     const int wanted = widthOfFirst(Count());
@@ -102,13 +112,12 @@ RECT TabControl::TabRect(int index) const
     return {edge(index), strip.top, edge(index + 1), strip.bottom};
 }
 
-int TabControl::Insert(int index, const TCITEMW& item)
+int TabControl::Insert(int index, theme::TabLabel label)
 {
     if (index < 0)
         return kNoTab;
     index = std::min(index, Count());
-    m_titles.emplace(m_titles.begin() + index,
-                     item.mask & TCIF_TEXT ? TextOrEmpty(item.pszText) : u"");
+    m_labels.insert(m_labels.begin() + index, std::move(label));
     if (Count() == 1 || m_current >= index)
         ++m_current;
     Invalidate();
@@ -119,7 +128,7 @@ bool TabControl::Remove(int index)
 {
     if (!IsTab(index))
         return false;
-    m_titles.erase(m_titles.begin() + index);
+    m_labels.erase(m_labels.begin() + index);
     if (m_current >= index)
         m_current = m_current == index ? kNoTab : m_current - 1;
     Invalidate();
@@ -129,7 +138,7 @@ bool TabControl::Remove(int index)
 bool TabControl::GetItem(int index, const TCITEMW& item) const
 {
     if (IsTab(index) && item.mask & TCIF_TEXT)
-        CopyToBuffer(m_titles[index], item.pszText, item.cchTextMax);
+        CopyToBuffer(m_labels[index].text, item.pszText, item.cchTextMax);
     return IsTab(index);
 }
 

@@ -9,6 +9,9 @@
 namespace platform {
 
 class TabControl final : public Control {
+public:
+    void Append(theme::TabLabel label);
+
 private:
     static constexpr int kNoTab = -1;
 
@@ -19,17 +22,17 @@ private:
     void OnKeyDown(UINT key) override;
     void OnPress(POINT point) override;
 
-    int Count() const { return static_cast<int>(m_titles.size()); }
+    int Count() const { return static_cast<int>(m_labels.size()); }
     bool IsTab(int index) const { return index >= 0 && index < Count(); }
     RECT TabRect(int index) const;
 
-    int Insert(int index, const TCITEMW& item);
+    int Insert(int index, theme::TabLabel label);
     bool Remove(int index);
     bool GetItem(int index, const TCITEMW& item) const;
     int SetCurrent(int index);
     void Choose(int index);
 
-    std::vector<std::u16string> m_titles;
+    std::vector<theme::TabLabel> m_labels;
     int m_current = kNoTab;
 };
 

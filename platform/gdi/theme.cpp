@@ -19,6 +19,7 @@ constexpr int kScrollBarWidth = 13;
 constexpr int kMarkSize = 13;
 constexpr int kCornerRadius = 3;
 constexpr int kTextMargin = 4;
+constexpr int kTabIconSize = 16;
 constexpr int kTabMargin = 10;
 constexpr int kTitleMargin = 8;
 constexpr int kOkButtonWidth = 32;
@@ -105,6 +106,11 @@ Typeface& TypefaceOf(HFONT font)
     const Graphics& graphics = Graphics::Current();
     const auto found = graphics.fonts.Find(font);
     return (found ? *found : *graphics.InitialState().font).typeface;
+}
+
+int IconRoom(const TabLabel& label)
+{
+    return label.icon ? Scaled(kTabIconSize + kTextMargin) : 0;
 }
 
 } // namespace
@@ -258,9 +264,9 @@ void DrawScrollThumb(HDC dc, const RECT& rect, State state)
     FillRoundedRect(dc, thumb, ScrollBarWidth(), state.pressed ? kAccent : kThumb);
 }
 
-int TabWidth(std::u16string_view text, HFONT font)
+int TabWidth(const TabLabel& label, HFONT font)
 {
-    return TextWidth(text, font) + 2 * Scaled(kTabMargin);
+    return IconRoom(label) + TextWidth(label.text, font) + 2 * Scaled(kTabMargin);
 }
 
 void DrawTabStrip(HDC dc, const RECT& rect, TabSide side)
@@ -269,7 +275,7 @@ void DrawTabStrip(HDC dc, const RECT& rect, TabSide side)
     FillSolidRect(dc, side == TabSide::BelowPage ? TopBand(rect) : BottomBand(rect), kDivider);
 }
 
-void DrawTab(HDC dc, const RECT& rect, std::u16string_view text, TabSide side, State state)
+void DrawTab(HDC dc, const RECT& rect, const TabLabel& label, TabSide side, State state)
 {
     if (state.selected) {
         const int stripe = Scaled(2);
@@ -281,7 +287,13 @@ void DrawTab(HDC dc, const RECT& rect, std::u16string_view text, TabSide side, S
     } else {
         DrawTabStrip(dc, rect, side);
     }
-    DrawLabel(dc, rect, text, InkColor(state, state.selected ? kAccent : kText),
+    if (label.icon) {
+        const int size = Scaled(kTabIconSize);
+        DrawIconEx(dc, rect.left + Scaled(kTabMargin), CenteredIn(rect, {size, size}).top,
+                   label.icon, size, size, 0, nullptr, DI_NORMAL);
+    }
+    const RECT beside{rect.left + IconRoom(label), rect.top, rect.right, rect.bottom};
+    DrawLabel(dc, beside, label.text, InkColor(state, state.selected ? kAccent : kText),
               kOneLine | DT_CENTER);
     if (state.selected && state.focused)
         DrawFocusMark(dc, Inset(rect, Scaled(kTextMargin), Scaled(2)));

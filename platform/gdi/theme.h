@@ -5,7 +5,7 @@
 #include "platform/gdi.h"
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace platform::theme {
 
@@ -67,9 +67,13 @@ void DrawScrollThumb(HDC dc, const RECT& rect, State state);
 
 // Tabs hang from the page above them, or stand on the page below.
 enum class TabSide { AbovePage, BelowPage };
-int TabWidth(std::u16string_view text, HFONT font);
+struct TabLabel {
+    std::u16string text;
+    HICON icon = nullptr;
+};
+int TabWidth(const TabLabel& label, HFONT font);
 void DrawTabStrip(HDC dc, const RECT& rect, TabSide side);
-void DrawTab(HDC dc, const RECT& rect, std::u16string_view text, TabSide side, State state);
+void DrawTab(HDC dc, const RECT& rect, const TabLabel& label, TabSide side, State state);
 
 // `alignment` is DT_LEFT, DT_CENTER or DT_RIGHT.
 void DrawHeaderItem(HDC dc, const RECT& rect, std::u16string_view text, UINT alignment);
