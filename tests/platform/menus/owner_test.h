@@ -38,7 +38,7 @@ protected:
 
     Log TakeLog() { return std::exchange(m_log, {}); }
 
-    void Press(std::initializer_list<UINT> keys)
+    void Press(const std::vector<UINT>& keys)
     {
         for (const UINT key : keys)
             user.PressKey(key);

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(PopupMenus, AreWorkedByTheKeys)
 {
-    const std::pair<std::initializer_list<UINT>, Log> cases[] = {
+    const std::pair<std::vector<UINT>, Log> cases[] = {
         {{VK_RETURN, VK_DOWN, VK_RETURN}, Chose(CMD_NEW)},
         {{VK_UP, VK_SPACE}, Chose(CMD_ABOUT)},
         {{VK_END, VK_DOWN, VK_LEFT, VK_RETURN}, Chose(CMD_NEW)},
