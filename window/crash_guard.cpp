@@ -7,6 +7,7 @@
 #include "window/debug_log.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,11 @@ std::u16string CrashText(HWND hWnd)
 
 void ReportCrash(HWND hWnd, CrashLogging logging)
 {
+    // The box itself sends the failing window further messages, which may fail in turn.
+    static bool reporting = false;
+    if (std::exchange(reporting, true))
+        return;
+
     const std::u16string text = CrashText(hWnd);
     if (logging == CrashLogging::On) {
         DebugLog(u"Exception ");
@@ -40,4 +46,5 @@ void ReportCrash(HWND hWnd, CrashLogging logging)
     }
     MessageBoxW(nullptr, text.c_str(), u"Software Error", MB_ICONERROR);
     PostQuitMessage(0);
+    reporting = false;
 }

@@ -2,6 +2,7 @@
 // A cursor stays on the node last reached, so that a walk by neighbouring indexes costs one step.
 #pragma once
 
+#include "platform/bstr.h"
 #include "platform/kernel.h"
 
 #include <cstdlib>
@@ -192,7 +193,7 @@ private:
             if (ownership == CeOwnership::Release)
                 return [](T* item, DWORD) { (*item)->Release(); };
         }
-        if constexpr (requires(T item) { SysFreeString(item); }) {
+        if constexpr (std::is_same_v<T, BSTR>) {
             if (ownership == CeOwnership::SysFreeString)
                 return [](T* item, DWORD) { SysFreeString(*item); };
         }

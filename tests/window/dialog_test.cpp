@@ -172,7 +172,7 @@ TEST_F(Dialog, AModelessOneIgnoresOkAndIsOfferedKeysWhileItExists)
     EXPECT_FALSE(CeBaseDialog::IsDialogMsg(&tab));
 }
 
-TEST_F(Dialog, ACrashIsShownAndThenEndsTheModalRun)
+TEST_F(Dialog, RepeatedCrashesShowOneBoxAndEndTheModalRun)
 {
     RunModal();
     m_form.crashes = true;
