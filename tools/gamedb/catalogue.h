@@ -1,8 +1,8 @@
 // All the games in the order of their names, and the resources that hold them.
 #pragma once
 
+#include "tools/common/source_error.h"
 #include "tools/gamedb/game_record.h"
-#include "tools/gamedb/source_error.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "tools/gamedb/game_source.h"
 
-#include "tools/gamedb/toml_reader.h"
+#include "tools/common/toml_reader.h"
 
 #include <algorithm>
 

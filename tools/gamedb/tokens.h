@@ -1,7 +1,7 @@
 // The words and punctuation of the language in which rules are written.
 #pragma once
 
-#include "tools/gamedb/source_error.h"
+#include "tools/common/source_error.h"
 
 #include <vector>
 

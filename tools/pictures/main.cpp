@@ -1,10 +1,10 @@
 // Renders one set of pictures into a folder, with the resource script that lists them.
+#include "tools/common/files.h"
 #include "tools/pictures/dib.h"
 #include "tools/pictures/manifest.h"
 #include "tools/pictures/svg.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 namespace pictures {
@@ -49,9 +49,7 @@ private:
 
     void Write(const std::string& name, const std::string& contents) const
     {
-        std::ofstream file(m_path / name, std::ios::binary);
-        if (!(file << contents << std::flush))
-            throw std::runtime_error("cannot write " + (m_path / name).string());
+        WriteWholeFile(m_path / name, std::as_bytes(std::span(contents)));
     }
 
     std::filesystem::path m_path;

@@ -1,91 +1,80 @@
 #include "tools/pictures/manifest.h"
 
-#include <toml++/toml.h>
-
-#include <stdexcept>
+#include "tools/common/files.h"
+#include "tools/common/toml_reader.h"
 
 namespace pictures {
 namespace {
 
-using Node = toml::node_view<const toml::node>;
-
-template <class T>
-T Required(Node node, const std::string& name)
-{
-    const std::optional<T> value = node.value<T>();
-    if (!value)
-        throw std::runtime_error("the manifest lacks a valid '" + name + "'");
-    return *value;
-}
-
-std::string Text(Node table, const std::string& key)
-{
-    return Required<std::string>(table[key], key);
-}
+constexpr int kMaxPixels = 4096;
+constexpr int kMaxColor = 0xFFFFFF;
+constexpr int kMaxCount = 100;
 
 template <class Pair>
-Pair Numbers(Node table, const std::string& key)
+Pair ReadPair(const TomlValue& value, int least)
 {
-    return {Required<LONG>(table[key][0], key), Required<LONG>(table[key][1], key)};
+    const std::vector<TomlValue> numbers = value.Elements();
+    if (numbers.size() != 2)
+        value.Fail("must be two numbers");
+    return {numbers[0].Number(least, kMaxPixels), numbers[1].Number(least, kMaxPixels)};
 }
 
-std::vector<Node> List(Node table, const std::string& key)
+std::optional<Color> ReadColor(const std::optional<TomlValue>& value)
 {
-    const toml::array* list = table[key].as_array();
-    if (!list)
-        throw std::runtime_error("the manifest lacks a list '" + key + "'");
-    return {list->begin(), list->end()};
-}
-
-std::optional<Color> OptionalColor(Node node)
-{
-    const std::optional<DWORD> rgb = node.value<DWORD>();
-    if (!rgb)
+    if (!value)
         return std::nullopt;
-    return Color{LOBYTE(HIWORD(*rgb)), HIBYTE(*rgb), LOBYTE(*rgb)};
+    const int rgb = value->Number(0, kMaxColor);
+    return Color{LOBYTE(HIWORD(rgb)), HIBYTE(rgb), LOBYTE(rgb)};
 }
 
-Cell ReadCell(Node entry)
+int NumberOrOne(const std::optional<TomlValue>& value)
 {
-    return {Numbers<POINT>(entry, "at"), Numbers<SIZE>(entry, "size")};
+    return value ? value->Number(1, kMaxCount) : 1;
 }
 
-void AddSeries(Sheet& sheet, Node entry)
+Cell ReadCell(const TomlValue& entry)
 {
-    const int count = entry["count"].value_or(1);
-    const int step = entry["step"].value_or(1);
+    return {ReadPair<POINT>(entry["at"], 0), ReadPair<SIZE>(entry["size"], 1)};
+}
+
+void AddSeries(Sheet& sheet, const TomlValue& entry)
+{
+    entry.AllowOnly({"id", "at", "size", "count", "step"});
+    const int count = NumberOrOne(entry.Find("count"));
+    const int step = NumberOrOne(entry.Find("step"));
     Cell cell = ReadCell(entry);
     for (int i = 0; i < count; ++i) {
-        sheet.pictures.push_back({Text(entry, "id") + " + " + std::to_string(i * step), cell});
+        sheet.pictures.push_back({entry["id"].Text() + " + " + std::to_string(i * step), cell});
         cell.origin.x += cell.size.cx;
     }
 }
 
-Sheet ReadSheet(Node table, const std::filesystem::path& folder, const std::string& set)
+Sheet ReadSheet(const TomlValue& table, const std::filesystem::path& folder, std::string_view set)
 {
-    Sheet sheet{folder / Text(table, "source"),
-                {OptionalColor(table["key"]), OptionalColor(table["matte"])}};
-    for (const Node entry : List(table, set))
+    table.AllowOnly({"source", "key", "matte", "high", "low"});
+    Sheet sheet{folder / table["source"].Text(),
+                {ReadColor(table.Find("key")), ReadColor(table.Find("matte"))}};
+    for (const TomlValue& entry : table[set].Elements())
         AddSeries(sheet, entry);
     return sheet;
 }
 
-Icon ReadIcon(Node table, const std::filesystem::path& folder)
+Icon ReadIcon(const TomlValue& table, const std::filesystem::path& folder)
 {
-    Icon icon{Text(table, "id"), folder / Text(table, "source")};
-    for (const Node entry : List(table, "images"))
+    Icon icon{table["id"].Text(), folder / table["source"].Text()};
+    for (const TomlValue& entry : table["images"].Elements())
         icon.images.push_back(ReadCell(entry));
     return icon;
 }
 
 } // namespace
 
-Manifest ReadManifest(const std::filesystem::path& path, const std::string& set)
+Manifest ReadManifest(const std::filesystem::path& path, std::string_view set)
 {
-    const toml::table document = toml::parse_file(path.string());
-    const Node root(document);
+    const toml::table document = ParseToml(ReadWholeFile(path), path.string());
+    const TomlValue root(document, "the manifest");
     Manifest manifest{.icon = ReadIcon(root["icon"], path.parent_path())};
-    for (const Node table : List(root, "sheet"))
+    for (const TomlValue& table : root["sheet"].Elements())
         manifest.sheets.push_back(ReadSheet(table, path.parent_path(), set));
     return manifest;
 }

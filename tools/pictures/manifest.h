@@ -37,6 +37,6 @@ struct Manifest {
 };
 
 // With the pictures of one set only, "high" or "low".
-Manifest ReadManifest(const std::filesystem::path& path, const std::string& set);
+Manifest ReadManifest(const std::filesystem::path& path, std::string_view set);
 
 } // namespace pictures

@@ -1,14 +1,12 @@
 // Checked reading of TOML: whatever is missing, unknown or of the wrong kind is a SourceError.
 #pragma once
 
-#include "tools/gamedb/source_error.h"
+#include "tools/common/source_error.h"
 
 #include <toml++/toml.h>
 
 #include <optional>
 #include <vector>
-
-namespace gamedb {
 
 toml::table ParseToml(std::string_view text, std::string_view file);
 
@@ -41,5 +39,3 @@ private:
     const toml::node* m_node;
     std::string m_name;
 };
-
-} // namespace gamedb

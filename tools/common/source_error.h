@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace gamedb {
-
 struct SourceLocation {
     std::string file;
     int line = 1;
@@ -23,5 +21,3 @@ inline std::string Quoted(std::string_view text)
 {
     return std::string("'").append(text).append("'");
 }
-
-} // namespace gamedb

@@ -1,8 +1,7 @@
-#include "tools/gamedb/toml_reader.h"
+#include "tools/common/toml_reader.h"
 
 #include <algorithm>
 
-namespace gamedb {
 namespace {
 
 SourceLocation LocationOf(const toml::source_region& region)
@@ -107,5 +106,3 @@ const toml::table& TomlValue::Table() const
         Fail("must be a table");
     return *m_node->as_table();
 }
-
-} // namespace gamedb
