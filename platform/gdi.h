@@ -8,12 +8,8 @@
 constexpr int SYS_COLOR_INDEX_FLAG = 0x40000000;
 constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_WINDOW = 5;
-constexpr int COLOR_WINDOWFRAME = 6;
-constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_HIGHLIGHT = 13;
-constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
-constexpr int COLOR_GRAYTEXT = 17;
 constexpr int COLOR_BTNHIGHLIGHT = 20;
 constexpr int COLOR_STATIC = 25;
 
@@ -82,11 +78,7 @@ int GetClipBox(HDC dc, RECT* bounds);
 
 // Lines and shapes. A line leaves out its end point.
 constexpr UINT BDR_RAISEDOUTER = 0x0001;
-constexpr UINT BF_LEFT = 0x0001;
-constexpr UINT BF_TOP = 0x0002;
-constexpr UINT BF_RIGHT = 0x0004;
-constexpr UINT BF_BOTTOM = 0x0008;
-constexpr UINT BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
+constexpr UINT BF_RECT = 0x000F;
 constexpr UINT BF_ADJUST = 0x2000;
 constexpr UINT BF_MONO = 0x8000;
 constexpr UINT DFC_BUTTON = 4;
@@ -107,7 +99,6 @@ COLORREF GetPixel(HDC dc, int x, int y);
 // Bitmaps and block transfers.
 constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCINVERT = 0x00660046;
-constexpr DWORD PATCOPY = 0x00F00021;
 constexpr DWORD PATINVERT = 0x005A0049;
 
 struct BITMAP {
@@ -123,8 +114,6 @@ HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR* name);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD operation);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD operation);
-BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-                int sourceWidth, int sourceHeight, DWORD operation);
 // The source is a context or a bitmap.
 BOOL TransparentImage(HDC dc, int x, int y, int width, int height, HANDLE source, int sourceX,
                       int sourceY, int sourceWidth, int sourceHeight, COLORREF key);
@@ -157,7 +146,6 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT fr
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
 constexpr BYTE OEM_CHARSET = 255;
-constexpr BYTE DEFAULT_QUALITY = 0;
 constexpr BYTE NONANTIALIASED_QUALITY = 3;
 constexpr int LF_FACESIZE = 32;
 
@@ -173,14 +161,7 @@ struct LOGFONTW {
     WCHAR lfFaceName[LF_FACESIZE];
 };
 
-struct TEXTMETRICW {
-    LONG tmHeight;
-    LONG tmAscent;
-    LONG tmDescent;
-};
-
 constexpr UINT ETO_OPAQUE = 0x0002;
-constexpr UINT ETO_CLIPPED = 0x0004;
 
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
@@ -193,7 +174,6 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 HFONT CreateFontIndirectW(const LOGFONTW* description);
-BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
 // `fitting` receives how many units fit into `maxWidth`, `extents` the width up to and including
 // each of those; both may be null. `size` is always that of the whole text.
 BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int maxWidth, int* fitting,

@@ -12,9 +12,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 constexpr std::pair<int, COLORREF> kSystemColors[] = {
     {COLOR_SCROLLBAR, theme::kDivider},   {COLOR_WINDOW, theme::kWindow},
-    {COLOR_WINDOWFRAME, theme::kBorder},  {COLOR_WINDOWTEXT, theme::kText},
-    {COLOR_HIGHLIGHT, theme::kAccent},    {COLOR_HIGHLIGHTTEXT, theme::kOnAccent},
-    {COLOR_BTNFACE, theme::kFace},        {COLOR_GRAYTEXT, theme::kDisabledText},
+    {COLOR_HIGHLIGHT, theme::kAccent},    {COLOR_BTNFACE, theme::kFace},
     {COLOR_BTNHIGHLIGHT, theme::kWindow}, {COLOR_STATIC, theme::kWindow},
 };
 

@@ -106,10 +106,12 @@ BOOL LineTo(HDC dc, int x, int y)
 
 BOOL Polyline(HDC dc, const POINT* points, int count)
 {
-    return count >= 2 && WithContext(dc, [&](const DeviceContext& context) {
-               for (int i = 1; i < count; ++i)
-                   DrawSegment(context, points[i - 1], points[i]);
-           });
+    if (count < 2)
+        return FALSE;
+    return WithContext(dc, [&](const DeviceContext& context) {
+        for (int i = 1; i < count; ++i)
+            DrawSegment(context, points[i - 1], points[i]);
+    });
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
@@ -148,25 +150,23 @@ BOOL InvertRect(HDC dc, const RECT* rect)
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD operation)
 {
-    if (operation != PATCOPY && operation != PATINVERT)
+    if (operation != PATINVERT)
         return FALSE;
     return WithContext(dc, [&](const DeviceContext& context) {
-        Paint(context, RectAt({x, y}, {width, height}), *context.state.brush,
-              operation == PATCOPY ? Mix::Replace : Mix::Invert);
+        Paint(context, RectAt({x, y}, {width, height}), *context.state.brush, Mix::Invert);
     });
 }
 
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags)
 {
-    return edge == BDR_RAISEDOUTER && WithContext(dc, [&](const DeviceContext& context) {
-               const auto side = [&](UINT flag) { return flags & flag ? 1 : 0; };
-               const RECT inside{rect->left + side(BF_LEFT), rect->top + side(BF_TOP),
-                                 rect->right - side(BF_RIGHT), rect->bottom - side(BF_BOTTOM)};
-               Paint(context, Region(*rect) - inside,
-                     {flags & BF_MONO ? theme::kText : theme::kBorder});
-               if (flags & BF_ADJUST)
-                   *rect = inside;
-           });
+    if (edge != BDR_RAISEDOUTER || (flags & BF_RECT) != BF_RECT)
+        return FALSE;
+    return WithContext(dc, [&](const DeviceContext& context) {
+        const RECT inside = Inset(*rect, 1);
+        Paint(context, Region(*rect) - inside, {flags & BF_MONO ? theme::kText : theme::kBorder});
+        if (flags & BF_ADJUST)
+            *rect = inside;
+    });
 }
 
 BOOL DrawFrameControl(HDC dc, const RECT* rect, UINT type, UINT state)

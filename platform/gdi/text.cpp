@@ -89,14 +89,6 @@ int AlignedLeft(const RECT& rect, int width, UINT format)
 
 } // namespace
 
-BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)
-{
-    return WithContext(dc, [&](const DeviceContext& context) {
-        const Typeface& typeface = context.state.font->typeface;
-        *metrics = {typeface.Height(), typeface.Ascent(), typeface.Descent()};
-    });
-}
-
 BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int maxWidth, int* fitting,
                            int* extents, SIZE* size)
 {
@@ -124,8 +116,6 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, const WCH
         Canvas canvas = context.OpenCanvas();
         if (rect && options & ETO_OPAQUE)
             canvas.Fill(Normalized(*rect), ToPixel(context.state.backgroundColor));
-        if (rect && options & ETO_CLIPPED)
-            canvas.Restrict(Normalized(*rect));
         LinePainter(canvas, context.state, {x, y}).Paint(TextOf(text, static_cast<int>(length)));
     });
 }

@@ -33,7 +33,6 @@ public:
     Typeface(FT_FaceRec_& face, const TypefaceStyle& style);
 
     int Ascent() const { return m_ascent; }
-    int Descent() const { return m_descent; }
     int Height() const { return m_ascent + m_descent; }
 
     const Glyph& GlyphFor(WCHAR unit);

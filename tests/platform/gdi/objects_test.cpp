@@ -32,8 +32,8 @@ TEST_F(Objects, StaleHandlesFailWhileASelectedObjectServesOn)
     EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, gone, 0, 0, SRCCOPY));
     EXPECT_FALSE(LineTo(gone, 1, 1));
 
-    PatBlt(dc, 1, 0, 1, 1, PATCOPY);
-    EXPECT_THAT(dc, Shows(Rows{".r."}));
+    Rectangle(dc, 0, -1, 3, 2);
+    EXPECT_THAT(dc, Shows(Rows{"#r#"}));
 }
 
 TEST_F(Objects, SystemBrushesSurviveBeingDeleted)
