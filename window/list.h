@@ -88,10 +88,10 @@ public:
 
         const int fromCursor = position - m_nCursorPos;
         if (position < -fromCursor)
-            return std::next(m_nodes.begin(), position - 1);
+            return std::ranges::next(m_nodes.begin(), position - 1);
         if (GetCount() - position < fromCursor)
-            return std::prev(m_nodes.end(), GetCount() - position + 1);
-        return std::next(m_pCursor, fromCursor);
+            return std::ranges::prev(m_nodes.end(), GetCount() - position + 1);
+        return std::ranges::next(m_pCursor, fromCursor);
     }
 
     int SetCursor(int index)
