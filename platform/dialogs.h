@@ -35,8 +35,6 @@ BOOL IsDialogMessageW(HWND dialog, MSG* message);
 
 // The pixels of four dialog units across in the low word, and of eight down in the high word.
 LONG GetDialogBaseUnits();
-// From dialog units to pixels.
-BOOL MapDialogRect(HWND dialog, RECT* rect);
 
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND control);

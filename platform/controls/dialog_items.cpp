@@ -1,7 +1,7 @@
 // The calls that reach a dialog's controls by their ids.
 #include "platform/controls.h"
-#include "platform/controls/dialog_template.h"
 #include "platform/controls/window_queries.h"
+#include "platform/dialogs.h"
 #include "platform/kernel/text.h"
 
 #include <charconv>
@@ -23,20 +23,6 @@ std::optional<std::int64_t> ParseNumber(std::string text)
 }
 
 } // namespace
-
-LONG GetDialogBaseUnits()
-{
-    const SIZE base = platform::DialogBaseUnits();
-    return static_cast<LONG>(MAKELONG(base.cx, base.cy));
-}
-
-BOOL MapDialogRect(HWND dialog, RECT* rect)
-{
-    if (!IsWindow(dialog))
-        return FALSE;
-    *rect = platform::DialogUnitsToPixels(*rect);
-    return TRUE;
-}
 
 HWND GetDlgItem(HWND dialog, int id)
 {

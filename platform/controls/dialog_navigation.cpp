@@ -90,6 +90,10 @@ void PressEnter(HWND dialog, HWND control)
 
 bool HandleDialogKey(HWND dialog, MSG& key)
 {
+    // A key that is held must not answer one dialog after another.
+    if (key.lParam & kKeyWasDown && (key.wParam == VK_RETURN || key.wParam == VK_ESCAPE))
+        return true;
+
     const HWND control = key.hwnd;
     const LRESULT wanted = SendMessageW(control, WM_GETDLGCODE, key.wParam, ToParam(&key));
     if (wanted & DLGC_WANTALLKEYS)

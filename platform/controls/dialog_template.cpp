@@ -40,6 +40,17 @@ std::u16string ClassNameOf(const NameOrNumber& field)
     return TextOf(field);
 }
 
+int RoundedQuotient(int dividend, int divisor)
+{
+    return (dividend + divisor / 2) / divisor;
+}
+
+SIZE UnitsToPixels(SIZE units)
+{
+    return {RoundedQuotient(Scaled(units.cx * kCharacterPixels.cx), kCharacterUnits.cx),
+            RoundedQuotient(Scaled(units.cy * kCharacterPixels.cy), kCharacterUnits.cy)};
+}
+
 class TemplateReader {
 public:
     explicit TemplateReader(std::span<const BYTE> bytes)
@@ -92,12 +103,11 @@ private:
         }
     }
 
-    // The size is converted apart, so that equal controls stay equal wherever they lie.
     RECT ReadPlace()
     {
-        const RECT fields = DialogUnitsToPixels(
-            {m_reader.Short(), m_reader.Short(), m_reader.Short(), m_reader.Short()});
-        return RectAt(TopLeft(fields), {fields.right, fields.bottom});
+        const SIZE offset = UnitsToPixels({m_reader.Short(), m_reader.Short()});
+        const SIZE size = UnitsToPixels({m_reader.Short(), m_reader.Short()});
+        return RectAt({offset.cx, offset.cy}, size);
     }
 
     void SkipMenuAndClass()
@@ -119,11 +129,6 @@ private:
     bool m_extended;
 };
 
-int UnitsToPixels(int length, int characterPixels, int characterUnits)
-{
-    return (length * characterPixels + characterUnits / 2) / characterUnits;
-}
-
 } // namespace
 
 std::optional<DialogTemplate> ReadDialogTemplate(const DLGTEMPLATE* resource)
@@ -131,17 +136,10 @@ std::optional<DialogTemplate> ReadDialogTemplate(const DLGTEMPLATE* resource)
     return TemplateReader(ResourceBytesAt(resource)).ReadDialog();
 }
 
-SIZE DialogBaseUnits()
-{
-    return {Scaled(kCharacterPixels.cx), Scaled(kCharacterPixels.cy)};
-}
-
-RECT DialogUnitsToPixels(const RECT& units)
-{
-    const SIZE base = DialogBaseUnits();
-    const auto across = [&](int x) { return UnitsToPixels(x, base.cx, kCharacterUnits.cx); };
-    const auto down = [&](int y) { return UnitsToPixels(y, base.cy, kCharacterUnits.cy); };
-    return {across(units.left), down(units.top), across(units.right), down(units.bottom)};
-}
-
 } // namespace platform
+
+LONG GetDialogBaseUnits()
+{
+    const SIZE character = platform::UnitsToPixels(platform::kCharacterUnits);
+    return static_cast<LONG>(MAKELONG(character.cx, character.cy));
+}

@@ -26,8 +26,4 @@ struct DialogTemplate {
 // None if the resource is missing or cut short.
 std::optional<DialogTemplate> ReadDialogTemplate(const DLGTEMPLATE* resource);
 
-// An average character of the dialog font, which is four dialog units wide and eight high.
-SIZE DialogBaseUnits();
-RECT DialogUnitsToPixels(const RECT& units);
-
 } // namespace platform

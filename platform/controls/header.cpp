@@ -39,13 +39,14 @@ LRESULT Header::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Header::Paint(HDC dc)
 {
-    RECT rest = ClientRect();
+    RECT item = ClientRect();
+    item.left = -theme::LineWidth(); // the first divider stays out of sight
+    theme::DrawHeaderItem(dc, item, {}, DT_LEFT);
     for (const Column& column : m_columns) {
-        const RECT item = RectAt(TopLeft(rest), {column.width, rest.bottom});
+        item.right = item.left + column.width;
         theme::DrawHeaderItem(dc, item, column.title, column.alignment);
-        rest.left = item.right;
+        item.left = item.right;
     }
-    theme::DrawHeaderItem(dc, rest, {}, DT_LEFT);
 }
 
 void Header::LayOut(const HDLAYOUT& layout) const

@@ -101,6 +101,8 @@ DialogTemplate LayOut(std::u16string_view text, const WCHAR* caption, UINT type)
                       content.bottom + Scaled(kMargin)};
 
     DialogTemplate box{{.text = caption, .style = kBoxStyle, .place = RectAt({}, client)}, {label}};
+    if (type & MB_TOPMOST)
+        box.frame.exStyle = WS_EX_TOPMOST;
     AddButtons(box, ChoicesFor(type));
     return box;
 }

@@ -302,7 +302,7 @@ void DrawTab(HDC dc, const RECT& rect, const TabLabel& label, TabSide side, Stat
 void DrawHeaderItem(HDC dc, const RECT& rect, std::u16string_view text, UINT alignment)
 {
     FillSolidRect(dc, rect, kDivider);
-    FillSolidRect(dc, {rect.left, rect.top, rect.right - LineWidth(), rect.bottom - LineWidth()},
+    FillSolidRect(dc, {rect.left + LineWidth(), rect.top, rect.right, rect.bottom - LineWidth()},
                   kFace);
     DrawLabel(dc, Inset(rect, Scaled(kTextMargin), 0), text, kText,
               kOneLine | DT_NOPREFIX | alignment);

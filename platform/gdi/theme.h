@@ -75,7 +75,7 @@ int TabWidth(const TabLabel& label, HFONT font);
 void DrawTabStrip(HDC dc, const RECT& rect, TabSide side);
 void DrawTab(HDC dc, const RECT& rect, const TabLabel& label, TabSide side, State state);
 
-// `alignment` is DT_LEFT, DT_CENTER or DT_RIGHT.
+// With a divider on its left. `alignment` is DT_LEFT, DT_CENTER or DT_RIGHT.
 void DrawHeaderItem(HDC dc, const RECT& rect, std::u16string_view text, UINT alignment);
 
 // The bar on top of the screen, or the caption of a popup window.

@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr double kRadiansPerEscapement = std::numbers::pi / 1800;
+// The face that stands in runs a little wider than the one that layouts are made for.
+constexpr double kNarrowing = 0.95;
 constexpr double kItalicSlant = 0.21;
 constexpr double kOutlineUnitsPerPixel = 64;
 constexpr BYTE kHalfCoverage = 128;
@@ -87,15 +89,15 @@ Glyph Typeface::Render(WCHAR unit) const
 
     FT_GlyphSlot slot = m_face.glyph;
     const double slant = m_style.italic ? kItalicSlant : 0;
-    const FT_Matrix slantAndTurn{ToFixed(m_cosine), ToFixed(m_cosine * slant - m_sine),
-                                 ToFixed(m_sine), ToFixed(m_sine * slant + m_cosine)};
-    FT_Outline_Transform(&slot->outline, &slantAndTurn);
+    const FT_Matrix shaping{ToFixed(m_cosine * kNarrowing), ToFixed(m_cosine * slant - m_sine),
+                            ToFixed(m_sine * kNarrowing), ToFixed(m_sine * slant + m_cosine)};
+    FT_Outline_Transform(&slot->outline, &shaping);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL))
         return {};
 
     const SIZE size{static_cast<LONG>(slot->bitmap.width), static_cast<LONG>(slot->bitmap.rows)};
     Glyph glyph{.box = RectAt({slot->bitmap_left, -slot->bitmap_top}, size),
-                .advance = Rounded(slot->advance.x / kOutlineUnitsPerPixel)};
+                .advance = Rounded(slot->advance.x * kNarrowing / kOutlineUnitsPerPixel)};
     for (int y = 0; y < size.cy; ++y)
         std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.cx,
                     std::back_inserter(glyph.coverage));

@@ -46,6 +46,14 @@ TEST_F(MessageBoxTest, AnswersByTapAndByCloseRequest)
     EXPECT_EQ(LiveWindowCount(), 0);
 }
 
+TEST_F(MessageBoxTest, AKeyHeldSinceBeforeItOpenedDoesNotAnswer)
+{
+    m_user.Send(input::KeyDown{VK_RETURN});
+    Show(u"Sure?", MB_YESNO);
+    m_user.Send(input::KeyDown{VK_RETURN});
+    EXPECT_EQ(m_result, std::nullopt);
+}
+
 TEST_F(MessageBoxTest, AnEndlessTextWrapsAndLeavesTheButtonOnTheScreen)
 {
     std::u16string text;
