@@ -78,9 +78,7 @@ LRESULT Edit::DialogCode(UINT key) const
 void Edit::OnFocusChanged(bool focused)
 {
     if (focused) {
-        CreateCaret(Handle(), nullptr, theme::LineWidth(), theme::TextHeight(Font()));
         Refresh();
-        ShowCaret(Handle());
     } else {
         DestroyCaret();
         if (m_comboBox)
@@ -266,8 +264,16 @@ void Edit::Refresh()
     m_scroll = std::min(m_scroll, OffsetOf(m_line.Length()) - width);
     m_scroll = std::clamp(m_scroll, std::max(0, caret - width), caret);
     if (HasFocus())
-        SetCaretPos(visible.left + caret - m_scroll, visible.top);
+        PlaceCaret({visible.left + caret - m_scroll, visible.top});
     Invalidate();
+}
+
+void Edit::PlaceCaret(POINT place) const
+{
+    CreateCaret(Handle(), nullptr, theme::LineWidth(), theme::TextHeight(Font()));
+    SetCaretPos(place.x, place.y);
+    if (!m_line.HasSelection())
+        ShowCaret(Handle());
 }
 
 } // namespace platform

@@ -40,6 +40,7 @@ private:
     int OffsetOf(int position) const;
     int PositionAt(int x) const;
     void Refresh();
+    void PlaceCaret(POINT place) const;
 
     TextLine m_line;
     HWND m_comboBox = nullptr;

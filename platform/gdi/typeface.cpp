@@ -16,7 +16,7 @@ constexpr double kRadiansPerEscapement = std::numbers::pi / 1800;
 // The face that stands in runs a little wider than the one that layouts are made for.
 constexpr double kNarrowing = 0.95;
 constexpr double kItalicSlant = 0.21;
-constexpr double kOutlineUnitsPerPixel = 64;
+constexpr double kFixedOne = 0x10000;
 constexpr BYTE kHalfCoverage = 128;
 
 int Rounded(double value)
@@ -26,7 +26,7 @@ int Rounded(double value)
 
 FT_Fixed ToFixed(double value)
 {
-    return std::lround(value * 0x10000);
+    return std::lround(value * kFixedOne);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ Glyph Typeface::Render(WCHAR unit) const
 
     const SIZE size{static_cast<LONG>(slot->bitmap.width), static_cast<LONG>(slot->bitmap.rows)};
     Glyph glyph{.box = RectAt({slot->bitmap_left, -slot->bitmap_top}, size),
-                .advance = Rounded(slot->advance.x * kNarrowing / kOutlineUnitsPerPixel)};
+                .advance = Rounded(slot->linearHoriAdvance * kNarrowing / kFixedOne)};
     for (int y = 0; y < size.cy; ++y)
         std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.cx,
                     std::back_inserter(glyph.coverage));
