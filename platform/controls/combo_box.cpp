@@ -196,7 +196,9 @@ void ComboBox::OnCreate()
     m_fieldHeight = Scaled(kFieldHeight);
     m_list = std::make_shared<ListBox>();
     m_list->Create(WS_EX_NOACTIVATE, WS_POPUP | WS_BORDER, {}, Handle());
-    if ((Style() & kKindMask) != CBS_DROPDOWNLIST)
+    if ((Style() & kKindMask) == CBS_DROPDOWNLIST)
+        ShowSelection();
+    else
         CreateEdit();
     SetWindowLongW(Handle(), GWL_STYLE, Style() & ~(WS_BORDER | WS_HSCROLL | WS_VSCROLL));
     Place(Handle(), {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);

@@ -145,13 +145,11 @@ void Dialog::Show()
 void Dialog::RunLoop(LPARAM parameter)
 {
     const ExclusiveInput exclusiveInput(Handle());
-    ModalLoop loop([this] { Cancel(); });
-    m_loop = &loop;
+    ModalLoop& loop = m_loop.emplace([this] { Cancel(); });
     Initialize(parameter);
     if (!loop.HasEnded())
         Show();
     loop.Run(Handle(), [this](MSG& message) { return IsDialogMessageW(Handle(), &message); });
-    m_loop = nullptr;
 }
 
 void Dialog::Cancel()

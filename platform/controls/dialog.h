@@ -36,7 +36,7 @@ private:
     void PassFocusOn(HWND from);
     void MoveFocus(WPARAM target, bool targetIsWindow);
 
-    ModalLoop* m_loop = nullptr; // while a modal run lasts
+    std::optional<ModalLoop> m_loop; // none for a modeless dialog
     INT_PTR m_result = IDCANCEL;
 };
 

@@ -109,6 +109,19 @@ TEST_F(ComboBoxTest, TheListOpensUpwardsAtTheBottomAndGoesWithItsDialog)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(ComboBoxTest, AnExtentWiderThanTheListLetsItScrollSideways)
+{
+    Open(CBS_DROPDOWNLIST);
+    Send(m_combo, CB_SETHORIZONTALEXTENT, 600);
+    m_user.Tap(m_combo);
+    const RECT label = RectAt(OnLine(1), {60, 10});
+    EXPECT_GT(m_device.CountPixels(label, RGB(0, 0, 0)), 0);
+
+    m_user.Tap({DroppedRect().right - 70, DroppedRect().bottom - 10});
+    EXPECT_TRUE(IsDropped());
+    EXPECT_EQ(m_device.CountPixels(label, RGB(0, 0, 0)), 0);
+}
+
 TEST_F(ComboBoxTest, SearchesGoRoundTheListAndIgnoreCase)
 {
     Open(CBS_DROPDOWNLIST);
