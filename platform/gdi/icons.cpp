@@ -49,6 +49,19 @@ SIZE SizeOrDefault(int width, int height, SIZE fallback)
     return {width > 0 ? width : fallback.cx, height > 0 ? height : fallback.cy};
 }
 
+// The mask counts as ink on white, so that one drawn from text keeps its smooth edges and its hue.
+Pixel ApplyMask(Pixel color, Pixel maskPixel)
+{
+    const COLORREF shade = ToColor(maskPixel);
+    const int lightness = std::min({GetRValue(shade), GetGValue(shade), GetBValue(shade)});
+    const Pixel coverage = kFullCoverage - lightness;
+    const auto ink = [&](int channel) {
+        return coverage == 0 ? 0 : (channel - lightness) * kFullCoverage / coverage;
+    };
+    const COLORREF hue = RGB(ink(GetRValue(shade)), ink(GetGValue(shade)), ink(GetBValue(shade)));
+    return coverage << kAlphaShift | (color ^ ToPixel(hue));
+}
+
 } // namespace
 
 HICON LoadIconW(HINSTANCE instance, const WCHAR* name)
@@ -71,16 +84,9 @@ HICON CreateIconIndirect(const ICONINFO* info)
     if (!mask || !colors)
         return nullptr;
 
-    // Greys make a pixel translucent, which keeps the smooth edges of a mask drawn from text.
     Surface picture = *colors;
     const RECT bounds = picture.Bounds();
-    Canvas(picture, {}, bounds)
-        .Combine(bounds, *mask, mask->Bounds(), [](Pixel color, Pixel maskPixel) {
-            const COLORREF shade = ToColor(maskPixel);
-            const Pixel lightness =
-                std::min({GetRValue(shade), GetGValue(shade), GetBValue(shade)});
-            return (kFullCoverage - lightness) << kAlphaShift | color;
-        });
+    Canvas(picture, {}, bounds).Combine(bounds, *mask, mask->Bounds(), ApplyMask);
     return AddIcon({picture}, picture.Size());
 }
 

@@ -158,7 +158,7 @@ TEST_F(IconButton, AHoldIsReportedUnlessTheButtonHasAToolTip)
     }
     EXPECT_THAT(m_parent.notifications,
                 ElementsAre(testing::FieldsAre(m_strip.m_hWnd, kFirst, GN_CONTEXTMENU)));
-    EXPECT_EQ(RectOf(m_second), CeRect(39, 0, 79, 40)) << "the long text ran over";
+    EXPECT_EQ(RectOf(m_second), CeRect(39, 0, 79, 40)); // lies behind the text in the record
 }
 
 TEST_F(IconButton, DisablingEndsAPress)
@@ -243,10 +243,11 @@ TEST_F(IconButton, IconsAreShownByStateAndFreedWithTheirButton)
         return 30 * 30 - CountPixels({5, 5, 35, 35}, kWhite);
     };
     m_first->SetColors(kWhite, kWhite, false, 0, 0);
-    m_first->SetIconText(u"I", u"Tahoma", 8, FW_BOLD, 0, 0, 0, kBlack, 30, 30, false);
+    m_first->SetIconText(u"I", u"Tahoma", 8, FW_BOLD, 0, 0, NONANTIALIASED_QUALITY, kRed, 30, 30,
+                         false);
     const int letter = covered();
     EXPECT_GT(letter, 0);
-    EXPECT_LT(CountPixels({18, 19, 22, 20}, kWhite), 4);
+    EXPECT_EQ(CountPixels({17, 5, 23, 35}, kRed), letter);
 
     m_first->SetPressedIcon(LoadIconW(GetAppInstance(), MAKEINTRESOURCE(IDI_APP)), 30, 30);
     EXPECT_EQ(covered(), letter);
