@@ -1,7 +1,6 @@
 // Keeps the games in progress in the registry, one slot for each.
 #include "appstate/registry_key.h"
 #include "engine/byte_stream.h"
-#include "engine/saved_state.h"
 #include "engine/sol_engine.h"
 #include "platform/runtime.h"
 
@@ -43,14 +42,6 @@ bool MarkAsRestored(int slot)
     return failed != kRestored;
 }
 
-std::optional<SolSavedState> ReadState(const RegistryKey& key, const SolGameDef& def)
-{
-    const auto data = key.ReadBytes(kDataValue);
-    if (!data || key.Read<DWORD>(kSizeValue) != data->size())
-        return std::nullopt;
-    return DecodeSavedState(*data, def);
-}
-
 } // namespace
 
 int CSolEngine::FindSavedSlot(WORD gameId)
@@ -72,7 +63,7 @@ void CSolEngine::SaveState()
     if (slot == kSavedGameSlots)
         slot = LeastRecentlyWrittenSlot(prefs);
 
-    const std::vector<BYTE> data = EncodeSavedState(Capture());
+    const std::vector<BYTE> data = Capture();
     const RegistryKey key = RegistryKey::OpenOrCreate(SlotName(slot));
     key.Write(kSizeValue, REG_DWORD, static_cast<DWORD>(data.size()));
     key.WriteBytes(kDataValue, REG_BINARY, std::as_bytes(std::span(data)));
@@ -89,44 +80,10 @@ bool CSolEngine::LoadState()
         return false;
 
     const RegistryKey key = RegistryKey::Open(SlotName(slot));
-    std::optional<SolSavedState> state = ReadState(key, m_def);
-    if (!state)
+    const auto data = key.ReadBytes(kDataValue);
+    if (!data || key.Read<DWORD>(kSizeValue) != data->size() || !Restore(*data))
         return false;
-    Restore(std::move(*state));
     if (const auto number = key.Read<DWORD>(kNumberValue))
         m_app.m_prefs.curGameNumber = *number;
     return true;
-}
-
-SolSavedState CSolEngine::Capture() const
-{
-    return {
-        .gameId = m_def.gameId,
-        .elapsed = m_app.m_nElapsed,
-        .cards = m_pCards,
-        .piles = m_pPiles,
-        .permissions = m_pPermissions,
-        .counters = m_pCounters,
-        .finished = m_bFinished,
-        .undoLog = m_pUndoLog->Entries(),
-    };
-}
-
-void CSolEngine::Restore(SolSavedState state)
-{
-    m_app.m_nElapsed = state.elapsed;
-    m_pCards = std::move(state.cards);
-    m_pPiles = std::move(state.piles);
-    m_pPermissions = std::move(state.permissions);
-    m_pCounters = std::move(state.counters);
-    m_bFinished = state.finished;
-
-    for (const SolPile& pile : m_pPiles)
-        m_pileCards.emplace_back(pile.cardCount);
-    for (WORD card = 0; card < m_pCards.size(); ++card)
-        m_pileCards[m_pCards[card].pile][m_pCards[card].position] = card;
-
-    m_pUndoLog = std::make_unique<SolUndoLog>(m_app);
-    for (const SolUndoEntry& entry : state.undoLog)
-        m_pUndoLog->Append(entry);
 }

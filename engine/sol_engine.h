@@ -27,8 +27,6 @@ using ActionObserver = std::function<void(const SolAction&)>;
 
 enum class EventPhase { Play, Deal };
 
-struct SolSavedState;
-
 class CSolEngine {
 public:
     explicit CSolEngine(CAppState& app) : m_app(app) {}
@@ -75,6 +73,10 @@ public:
     void SaveState();
     // Leaves no game in play when it fails.
     bool LoadState();
+
+    // The game in play as the bytes of a slot. Bytes that are refused change nothing.
+    std::vector<BYTE> Capture() const;
+    bool Restore(std::span<const BYTE> bytes);
 
     // The steps that moves are made of. An entry logged while `moveStarted` is false begins a move
     // and sets it.
@@ -128,9 +130,6 @@ private:
     SolAction Revert(const SolUndoEntry& entry);
     SolAction RevertAction(const SolAction& action, WORD reported);
     SolAction InverseOfMove(const SolAction& move, WORD reported) const;
-
-    SolSavedState Capture() const;
-    void Restore(SolSavedState state);
 
     CAppState& m_app;
     std::unique_ptr<SolUndoLog> m_pUndoLog; // null while no game is in play

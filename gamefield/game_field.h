@@ -114,7 +114,7 @@ private:
     bool BeginDrag(POINT point);
     void DragMove(CePoint point);
     void EndDrag(POINT point);
-    void LiftRun(POINT stylus);
+    void LiftRun(CePoint stylus);
     void DropRun();
     void ReleaseStylus();
     void CancelDrag();

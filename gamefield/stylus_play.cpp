@@ -112,11 +112,12 @@ void CGameField::DragMove(CePoint point)
     }
 }
 
-void CGameField::LiftRun(POINT stylus)
+// The card is held where it was pressed, however far the first move has already gone.
+void CGameField::LiftRun(CePoint stylus)
 {
     RunImage run = CreateDragImage(m_selection.pile, RunFrom(m_selection));
-    const CePoint corner = m_rcPressed.TopLeft() - run.firstCardOffset;
-    m_drag = Drag{Sprite(std::move(run.image)), corner, corner - stylus};
+    const CeSize grab = m_rcPressed.TopLeft() - run.firstCardOffset - m_ptPress;
+    m_drag = Drag{Sprite(std::move(run.image)), stylus + grab, grab};
     Redraw();
 }
 

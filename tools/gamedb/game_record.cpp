@@ -22,7 +22,10 @@ SolRecordHeader HeaderOf(const GameRecord& record)
         .numPiles = CountOf(record.piles),
         .numActions = CountOf(record.actions),
         .numPermissions = CountOf(record.permissions),
+        .numPlacements = CountOf(record.placements),
         .numFlips = CountOf(record.flips),
+        .numImmovables = CountOf(record.immovables),
+        .numExposed = CountOf(record.exposed),
         .numEvents = CountOf(record.eventKinds),
         .numEventActions = CountOf(record.eventActions),
         .numPrograms = CountOf(record.programs),
@@ -53,7 +56,10 @@ Bytes WriteRecord(const GameRecord& record)
     AppendAll(bytes, record.piles);
     AppendAll(bytes, record.actions);
     AppendAll(bytes, record.permissions);
+    AppendAll(bytes, record.placements);
     AppendAll(bytes, record.flips);
+    AppendAll(bytes, record.immovables);
+    AppendAll(bytes, record.exposed);
     AppendAll(bytes, record.eventKinds);
     AppendAll(bytes, record.eventActions);
     for (const Bytes& program : record.programs) {

@@ -8,7 +8,6 @@
 
 namespace gamedb {
 
-// The format's placements, immovable cards and exposed cards are left out: no source asks for them.
 struct GameRecord {
     std::string name;
     WORD gameId = 0;
@@ -23,7 +22,10 @@ struct GameRecord {
     std::vector<SolPileDef> piles;
     std::vector<SolAction> actions;
     std::vector<SolMovePermission> permissions;
+    std::vector<SolPlacement> placements;
     std::vector<SolPilePos> flips;
+    std::vector<SolPilePos> immovables;
+    std::vector<SolPilePos> exposed;
     std::vector<EventKind> eventKinds;
     std::vector<SolBinding> eventActions;
     std::vector<Bytes> programs;
