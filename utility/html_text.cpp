@@ -1,6 +1,5 @@
 #include "utility/html_text.h"
 
-#include "platform/runtime.h"
 #include "utility/text.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@ constexpr Entity kMarkupEntities[] = {
     {u"quot", u'"'}, {u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}};
 
 constexpr WCHAR kFirstLatin1Entity = 160;
+constexpr WCHAR kLastLatin1Entity = 255;
 constexpr std::u16string_view kLatin1Names[] = {
     u"nbsp",   u"iexcl",  u"cent",   u"pound",  u"curren", u"yen",    u"brvbar", u"sect",
     u"uml",    u"copy",   u"ordf",   u"laquo",  u"not",    u"shy",    u"reg",    u"macr",
@@ -31,17 +31,32 @@ constexpr std::u16string_view kLatin1Names[] = {
     u"eth",    u"ntilde", u"ograve", u"oacute", u"ocirc",  u"otilde", u"ouml",   u"divide",
     u"oslash", u"ugrave", u"uacute", u"ucirc",  u"uuml",   u"yacute", u"thorn",  u"yuml",
 };
-static_assert(kFirstLatin1Entity + std::size(kLatin1Names) == 256);
+static_assert(std::size(kLatin1Names) == kLastLatin1Entity - kFirstLatin1Entity + 1);
 
 constexpr std::size_t kMaxEntityLength = 255;
 
-bool Spells(std::u16string_view spelling, const Entity& entity)
+WCHAR ValueOfName(std::u16string_view name)
 {
-    if (!spelling.starts_with(u'#'))
-        return spelling == entity.name;
-    WCHAR decimal[kMaxPrintedSize];
-    wsprintfW(decimal, u"#%d", entity.value);
-    return spelling == decimal;
+    const auto markup = std::ranges::find(kMarkupEntities, name, &Entity::name);
+    if (markup != std::end(kMarkupEntities))
+        return markup->value;
+    const auto latin1 = std::ranges::find(kLatin1Names, name);
+    return latin1 == std::end(kLatin1Names) ? 0 : kFirstLatin1Entity + (latin1 - kLatin1Names);
+}
+
+// Only a character that has a name may be given by its number.
+WCHAR ValueOfDigits(std::u16string_view digits)
+{
+    if (digits.starts_with(u'0'))
+        return 0;
+    int value = 0;
+    for (const WCHAR digit : digits) {
+        value = value * 10 + (digit - u'0');
+        if (digit < u'0' || digit > u'9' || value > kLastLatin1Entity)
+            return 0;
+    }
+    const bool isMarkup = std::ranges::count(kMarkupEntities, value, &Entity::value) != 0;
+    return isMarkup || value >= kFirstLatin1Entity ? value : 0;
 }
 
 WCHAR Decode(std::u16string_view text)
@@ -49,17 +64,7 @@ WCHAR Decode(std::u16string_view text)
     if (!text.starts_with(u'&') || !text.ends_with(u';'))
         return 0;
     const auto spelling = text.substr(1, text.size() - 2);
-
-    for (const Entity& entity : kMarkupEntities) {
-        if (Spells(spelling, entity))
-            return entity.value;
-    }
-    for (WCHAR value = kFirstLatin1Entity; const auto name : kLatin1Names) {
-        if (Spells(spelling, {name, value}))
-            return value;
-        ++value;
-    }
-    return 0;
+    return spelling.starts_with(u'#') ? ValueOfDigits(spelling.substr(1)) : ValueOfName(spelling);
 }
 
 // The whole text when the closing character is missing.

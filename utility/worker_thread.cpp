@@ -129,7 +129,9 @@ void CWorkerThread::EndRun(WPARAM result, LPARAM threadId)
     m_bRunning = false;
     PostMessage(kCompletionMessage, result, threadId);
     BecomeIdle();
-    DeleteIfAutoDelete();
+    // An owner that has the message may be destroying its object, which rules out a virtual call.
+    if (m_bAutoDelete)
+        DeleteIfAutoDelete();
 }
 
 void CWorkerThread::BecomeIdle()
