@@ -8,17 +8,12 @@
 #include <ctime>
 
 std::size_t wcslen(const WCHAR* text);
-WCHAR* wcscpy(WCHAR* destination, const WCHAR* source);
 WCHAR* wcsncpy(WCHAR* destination, const WCHAR* source, std::size_t count);
-WCHAR* wcscat(WCHAR* destination, const WCHAR* source);
 const WCHAR* wcschr(const WCHAR* text, WCHAR character);
-const WCHAR* wcsstr(const WCHAR* text, const WCHAR* pattern);
 
 bool iswspace(WCHAR character);
 WCHAR towupper(WCHAR character);
 
-int wcscmp(const WCHAR* left, const WCHAR* right);
-int lstrcmpW(const WCHAR* left, const WCHAR* right);
 int _wcsicmp(const WCHAR* left, const WCHAR* right);
 int _strnicmp(const char* left, const char* right, std::size_t count);
 

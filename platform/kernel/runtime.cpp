@@ -16,23 +16,11 @@ constexpr std::u16string_view kWhiteSpace =
     u" \t\n\v\f\r\x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
     u"\u200A\u2028\u2029\u202F\u205F\u3000";
 
-template <class Pattern>
-const WCHAR* FindIn(std::u16string_view text, Pattern pattern)
-{
-    const std::size_t position = text.find(pattern);
-    return position == text.npos ? nullptr : text.data() + position;
-}
-
 } // namespace
 
 std::size_t wcslen(const WCHAR* text)
 {
     return std::char_traits<WCHAR>::length(text);
-}
-
-WCHAR* wcscpy(WCHAR* destination, const WCHAR* source)
-{
-    return std::char_traits<WCHAR>::copy(destination, source, wcslen(source) + 1);
 }
 
 WCHAR* wcsncpy(WCHAR* destination, const WCHAR* source, std::size_t count)
@@ -41,20 +29,9 @@ WCHAR* wcsncpy(WCHAR* destination, const WCHAR* source, std::size_t count)
     return destination;
 }
 
-WCHAR* wcscat(WCHAR* destination, const WCHAR* source)
-{
-    wcscpy(destination + wcslen(destination), source);
-    return destination;
-}
-
 const WCHAR* wcschr(const WCHAR* text, WCHAR character)
 {
-    return FindIn({text, wcslen(text) + 1}, character);
-}
-
-const WCHAR* wcsstr(const WCHAR* text, const WCHAR* pattern)
-{
-    return FindIn(text, pattern);
+    return std::char_traits<WCHAR>::find(text, wcslen(text) + 1, character);
 }
 
 bool iswspace(WCHAR character)
@@ -65,16 +42,6 @@ bool iswspace(WCHAR character)
 WCHAR towupper(WCHAR character)
 {
     return ToUpper(character);
-}
-
-int wcscmp(const WCHAR* left, const WCHAR* right)
-{
-    return std::u16string_view(left).compare(right);
-}
-
-int lstrcmpW(const WCHAR* left, const WCHAR* right)
-{
-    return TextOrEmpty(left).compare(TextOrEmpty(right));
 }
 
 int _wcsicmp(const WCHAR* left, const WCHAR* right)
