@@ -114,6 +114,8 @@ HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR* name);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD operation);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD operation);
+BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD operation);
 // The source is a context or a bitmap.
 BOOL TransparentImage(HDC dc, int x, int y, int width, int height, HANDLE source, int sourceX,
                       int sourceY, int sourceWidth, int sourceHeight, COLORREF key);

@@ -90,6 +90,15 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX
     return TRUE;
 }
 
+BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD operation)
+{
+    return operation == SRCCOPY &&
+           Combine(dc, RectAt({x, y}, {width, height}),
+                   FindSource(source, RectAt({sourceX, sourceY}, {sourceWidth, sourceHeight})),
+                   [](Pixel, Pixel above) { return above; });
+}
+
 BOOL TransparentImage(HDC dc, int x, int y, int width, int height, HANDLE source, int sourceX,
                       int sourceY, int sourceWidth, int sourceHeight, COLORREF key)
 {

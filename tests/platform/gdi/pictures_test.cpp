@@ -19,7 +19,7 @@ TEST_F(Pictures, AreCopiedKeyedAndStretched)
     BitBlt(dc, 0, 0, 2, 2, picture.Get(), 0, 0, SRCCOPY);
     TransparentImage(dc, 3, 0, 2, 2, picture.Get(), 0, 0, 2, 2, kWhite);
     TransparentImage(dc, 6, 0, 1, 2, bitmap.get(), 0, 0, 1, 2, kRed);
-    TransparentImage(dc, 8, 0, 4, 2, picture.Get(), 0, 1, 2, 1, kWhite);
+    StretchBlt(dc, 8, 0, 4, 2, picture.Get(), 0, 1, 2, 1, SRCCOPY);
 
     EXPECT_THAT(dc, Shows(Rows{"r..rb...bb##", //
                                "b#.b#.b.bb##"}));
