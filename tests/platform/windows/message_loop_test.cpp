@@ -1,0 +1,114 @@
+#include "platform/threads.h"
+#include "platform/windows/modal_loop.h"
+#include "tests/platform/windows/probe.h"
+
+namespace {
+
+namespace input = platform::input;
+
+using platform::Milliseconds;
+using platform::ModalLoop;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class MessageLoop : public WindowTest {
+protected:
+    // A dialog that notes its name when it ends. WM_USER makes it run `inside`.
+    void RunDialog(const char* name, std::function<void()> inside = {}, bool refusesToEnd = false)
+    {
+        Probe dialog({.style = kPopup, .parent = m_main});
+        const platform::ExclusiveInput exclusive(dialog);
+        ModalLoop loop([&] {
+            if (!refusesToEnd)
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        dialog.On(WM_COMMAND, [&] { loop.End(); });
+        dialog.On(WM_USER, inside);
+        PostMessageW(dialog, WM_USER, 0, 0);
+        loop.Run(dialog, {});
+        m_ended.emplace_back(name);
+    }
+
+    std::vector<std::string> m_ended;
+    Probe m_main;
+};
+
+TEST_F(MessageLoop, PostedMessagesComeBeforeInputThenPaintThenTimers)
+{
+    m_main.Create(kPlain);
+    m_main.TakeMessages();
+    SetTimer(m_main, 1, 10, nullptr);
+    m_device.Host().Sleep(Milliseconds{35});
+    m_device.Host().Queue(input::KeyDown{VK_UP});
+    PostMessageW(m_main, WM_USER, 0, 0);
+
+    MSG message{};
+    EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_KEYDOWN, WM_KEYUP, PM_NOREMOVE));
+    m_user.Settle();
+    EXPECT_THAT(m_main.TakeMessages(),
+                ElementsAre(WM_USER, WM_KEYDOWN, WM_PAINT, WM_ERASEBKGND, WM_TIMER));
+}
+
+TEST_F(MessageLoop, TimersRunInsideModalLoopsUntilTheyAreKilled)
+{
+    m_main.Create(kPlain);
+    SetTimer(m_main, 1, 10, nullptr);
+    SetTimer(m_main, 1, 50, nullptr);
+    SetTimer(m_main, 2, 120, nullptr);
+    m_user.Run([&] { RunDialog("dialog"); });
+    m_user.Wait(Milliseconds{150});
+    EXPECT_TRUE(KillTimer(m_main, 1));
+    m_user.Wait(Milliseconds{100});
+    EXPECT_THAT(m_main.TakeWParams(WM_TIMER), ElementsAre(1, 1, 2, 1, 2));
+    m_user.Send(input::CloseRequested{});
+}
+
+TEST_F(MessageLoop, OnlyTheInnermostDialogTakesInputAndQuitEndsThemAll)
+{
+    m_main.Create(kPlain);
+    MSG last{};
+    m_user.Run([&] {
+        RunDialog("outer", [&] { RunDialog("inner", [&] { RunDialog("innermost"); }); });
+        GetMessageW(&last, nullptr, 0, 0);
+    });
+    const HWND innermost = GetActiveWindow();
+    SetActiveWindow(m_main);
+    EXPECT_EQ(GetActiveWindow(), innermost);
+
+    SendMessageW(innermost, WM_COMMAND, IDCANCEL, 0);
+    m_user.Settle();
+    EXPECT_FALSE(IsWindowEnabled(m_main));
+    EXPECT_TRUE(IsWindowEnabled(GetActiveWindow()));
+
+    PostQuitMessage(7);
+    m_user.Settle();
+    EXPECT_THAT(m_ended, ElementsAre("innermost", "inner", "outer"));
+    EXPECT_EQ(last.message, WM_QUIT);
+    EXPECT_EQ(last.wParam, 7u);
+    EXPECT_EQ(GetActiveWindow(), m_main);
+}
+
+TEST_F(MessageLoop, ClosingCancelsEveryLoopBeforeTheMainWindowHearsOfIt)
+{
+    m_main.On(WM_CLOSE, [&] { m_ended.emplace_back("main"); });
+    m_main.On(WM_CREATE, [&] {
+        RunDialog("outer", [&] {
+            RunDialog("stubborn", {}, true);
+            RunDialog("latecomer");
+        });
+    });
+    m_user.Run([&] { m_main.Create(kPlain); });
+    m_user.Send(input::CloseRequested{});
+    EXPECT_THAT(m_ended, ElementsAre("stubborn", "latecomer", "outer", "main"));
+    EXPECT_FALSE(IsWindow(m_main));
+}
+
+TEST_F(MessageLoop, AModalLoopEndsTheCapture)
+{
+    SetCapture(m_main.Create(kPlain));
+    const ModalLoop loop({});
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_THAT(m_main.Take(WM_CANCELMODE), SizeIs(1));
+}
+
+} // namespace
