@@ -1,6 +1,5 @@
-# cmake -DNM=<nm> -DWINDOW=<archive> -DPLATFORM=<archive> -DOUTPUT=<file> -P ListExports.cmake
-# Writes the linker options that keep and export the window library and the platform's
-# high-resolution helpers, and nothing else.
+# cmake -DNM=<nm> -DWINDOW=<archive> -DOUTPUT=<file> -P ListExports.cmake
+# Writes the linker options that keep and export the window library, and nothing else.
 
 # Appends to `symbols` those of the archive's definitions that match "<name> <kind>".
 function(collect archive pattern)
@@ -16,7 +15,6 @@ set(name "[A-Za-z0-9_]*")
 collect(${WINDOW} "${name} [TDBR]")
 # Of the weak symbols, only the virtual tables, type records and template members of its classes.
 collect(${WINDOW} "_Z(T[VIS]|NK?)[0-9]+(Ce[A-Z]|CMenuBar)${name} [VW]")
-collect(${PLATFORM} "(_Z[0-9]+)?(HIDPI_|RelayoutDialog)${name} T")
 
 list(REMOVE_DUPLICATES symbols)
 list(TRANSFORM symbols REPLACE ".+" "--require-defined=\\0 --export-dynamic-symbol=\\0\n")

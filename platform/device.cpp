@@ -1,5 +1,7 @@
 #include "platform/device.h"
 
+#include "platform/controls/html_view_control.h"
+#include "platform/controls/image_lists.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/standard_classes.h"
 #include "platform/gdi/graphics.h"
@@ -26,7 +28,7 @@ struct Device::Services {
     KernelObjects kernelObjects;
     OpenFiles openFiles;
     RandomNumbers randomNumbers;
-    Modules modules{std::vector<Library>{}};
+    Modules modules{{HtmlViewLibrary()}};
     ResourceTable resources{environment.Settings().resources};
     Registry registry{environment.Settings().dataFolder};
     Graphics graphics;
@@ -34,6 +36,7 @@ struct Device::Services {
     WindowSystem windows;
     SystemShell shell;
     Menus menus;
+    ImageLists imageLists;
     StandardClasses standardClasses;
     Threads threads; // stays last: a thread may use any of the others
 };

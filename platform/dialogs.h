@@ -4,6 +4,9 @@
 #include "platform/messages.h"
 #include "platform/styles.h"
 
+#include <optional>
+#include <vector>
+
 // Answers whether it took the message, and leaves the message's result in DWL_MSGRESULT. To
 // WM_INITDIALOG and the WM_CTLCOLOR messages it answers with the result itself.
 using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -35,6 +38,14 @@ BOOL IsDialogMessageW(HWND dialog, MSG* message);
 
 // The pixels of four dialog units across in the low word, and of eight down in the high word.
 LONG GetDialogBaseUnits();
+
+struct DialogItemPlace {
+    int id;
+    RECT rect; // in pixels
+};
+
+// Where a template puts its controls; none if it is missing or cut short.
+std::optional<std::vector<DialogItemPlace>> ReadDialogItemPlaces(const DLGTEMPLATE* dialogTemplate);
 
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND control);

@@ -139,6 +139,8 @@ HICON LoadIconW(HINSTANCE instance, const WCHAR* name);
 // Loads IMAGE_ICON only.
 HANDLE LoadImageW(HINSTANCE instance, const WCHAR* name, UINT type, int width, int height,
                   UINT flags);
+// Copies IMAGE_ICON only, giving the copy another natural size.
+HANDLE CopyImage(HANDLE image, UINT type, int width, int height, UINT flags);
 HICON CreateIconIndirect(const ICONINFO* info);
 BOOL DestroyIcon(HICON icon);
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT frame,

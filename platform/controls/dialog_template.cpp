@@ -143,3 +143,14 @@ LONG GetDialogBaseUnits()
     const SIZE character = platform::UnitsToPixels(platform::kCharacterUnits);
     return static_cast<LONG>(MAKELONG(character.cx, character.cy));
 }
+
+std::optional<std::vector<DialogItemPlace>> ReadDialogItemPlaces(const DLGTEMPLATE* dialogTemplate)
+{
+    const auto description = platform::ReadDialogTemplate(dialogTemplate);
+    if (!description)
+        return std::nullopt;
+    std::vector<DialogItemPlace> places;
+    for (const platform::WindowTemplate& control : description->controls)
+        places.push_back({control.id, control.place});
+    return places;
+}

@@ -77,6 +77,14 @@ HANDLE LoadImageW(HINSTANCE instance, const WCHAR* name, UINT type, int width, i
     return AddIcon(LoadPictures(instance, name), SizeOrDefault(width, height, {side, side}));
 }
 
+HANDLE CopyImage(HANDLE image, UINT type, int width, int height, UINT)
+{
+    const auto icon = Graphics::Current().icons.Find(static_cast<HICON>(image));
+    if (!icon || type != IMAGE_ICON)
+        return nullptr;
+    return AddIcon(icon->pictures, SizeOrDefault(width, height, icon->naturalSize));
+}
+
 HICON CreateIconIndirect(const ICONINFO* info)
 {
     const auto mask = Graphics::Current().bitmaps.Find(info->hbmMask);
