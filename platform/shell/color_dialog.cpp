@@ -1,6 +1,7 @@
 #include "platform/color_dialog.h"
 
 #include "platform/gdi/rect.h"
+#include "platform/gdi/surface.h"
 #include "platform/gdi/theme.h"
 #include "platform/kernel/environment.h"
 #include "platform/kernel/last_error.h"
@@ -21,28 +22,35 @@ constexpr int kMargin = 6;
 constexpr int kSampleHeight = 26;
 constexpr int kMaxSwatchHeight = 32;
 
-// A hue to a column, from light to dark, and then the greys.
-// clang-format off
-constexpr COLORREF kPalette[] = {
-    RGB(255, 205, 210), RGB(255, 224, 178), RGB(255, 249, 196), RGB(200, 230, 201),
-    RGB(178, 223, 219), RGB(187, 222, 251), RGB(197, 202, 233), RGB(225, 190, 231),
+// The green, a third of the way to black, is that of a card table.
+constexpr COLORREF kHues[kColumns] = {RGB(228, 36, 40), RGB(246, 132, 16), RGB(240, 204, 16),
+                                      RGB(0, 192, 0),   RGB(0, 180, 168),  RGB(24, 144, 240),
+                                      RGB(72, 72, 216), RGB(176, 56, 200)};
 
-    RGB(229, 115, 115), RGB(255, 183,  77), RGB(255, 238,  88), RGB(102, 187, 106),
-    RGB( 77, 182, 172), RGB(100, 181, 246), RGB(121, 134, 203), RGB(186, 104, 200),
-
-    RGB(211,  47,  47), RGB(245, 124,   0), RGB(230, 190,  20), RGB( 46, 160,  67),
-    RGB(  0, 150, 136), RGB( 30, 136, 229), RGB( 63,  81, 181), RGB(156,  39, 176),
-
-    RGB(160,  20,  30), RGB(176,  84,  16), RGB(150, 135,  20), RGB(  0, 128,   0),
-    RGB(  0, 112, 104), RGB( 21,  96, 176), RGB( 40,  53, 147), RGB(106,  27, 154),
-
-    RGB(104,  14,  28), RGB(104,  58,  26), RGB( 88,  88,  24), RGB( 14,  80,  32),
-    RGB(  0,  72,  68), RGB( 14,  58, 112), RGB( 24,  28,  92), RGB( 66,  18,  98),
-
-    RGB(255, 255, 255), RGB(224, 224, 224), RGB(192, 192, 192), RGB(160, 160, 160),
-    RGB(128, 128, 128), RGB( 92,  92,  92), RGB( 52,  52,  52), RGB(  0,   0,   0),
+struct Shade {
+    Pixel towards;
+    unsigned amount;
 };
-// clang-format on
+
+constexpr Shade kShades[] = {{kWhitePixel, 190},
+                             {kWhitePixel, 105},
+                             {kBlackPixel, 0},
+                             {kBlackPixel, 85},
+                             {kBlackPixel, 150}};
+
+// A hue to a column, from light to dark, and then a row of greys.
+std::vector<COLORREF> StandardPalette()
+{
+    std::vector<COLORREF> colors;
+    for (const Shade& shade : kShades) {
+        for (const COLORREF hue : kHues)
+            colors.push_back(ToColor(Blend(ToPixel(hue), shade.towards, shade.amount)));
+    }
+    for (int column = 0; column < kColumns; ++column)
+        colors.push_back(
+            ToColor(Blend(kWhitePixel, kBlackPixel, kFullCoverage * column / (kColumns - 1))));
+    return colors;
+}
 
 // Fills the screen, like the program's own dialogs: two samples, and the palette beneath them.
 class ColorDialog : public BuiltInWindow {
@@ -197,7 +205,7 @@ private:
     int Count() const { return static_cast<int>(m_colors.size()); }
 
     COLORREF m_current;
-    std::vector<COLORREF> m_colors{std::begin(kPalette), std::end(kPalette)};
+    std::vector<COLORREF> m_colors = StandardPalette();
     int m_selected = 0;
     std::optional<COLORREF> m_choice;
     ModalLoop m_loop{[this] { End(false); }};
