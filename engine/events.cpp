@@ -110,7 +110,8 @@ CSolEngine::Firing CSolEngine::FireEvent(WORD event, bool& moveStarted,
 
 bool CSolEngine::ScanEvents(EventPhase phase, const std::function<Firing(WORD event)>& fire)
 {
-    for (bool firstPass = true;; firstPass = false) {
+    bool anyPassActed = false;
+    for (bool again = true; again;) {
         bool acted = false;
         bool repeat = false;
         for (WORD event = kNoEvent + 1; event < m_def.numEvents(); ++event) {
@@ -123,9 +124,10 @@ bool CSolEngine::ScanEvents(EventPhase phase, const std::function<Firing(WORD ev
             if (m_bFinished)
                 break;
         }
-        if (m_bFinished || !repeat || !acted)
-            return acted || !firstPass;
+        anyPassActed |= acted;
+        again = repeat && acted && !m_bFinished;
     }
+    return anyPassActed;
 }
 
 // Unlike the scan after a user's move, this one leaves the counters' own events alone.

@@ -93,8 +93,3 @@ bool CSolEngine::LoadDefinition(std::span<const BYTE> record)
     m_def = std::move(def);
     return true;
 }
-
-void CSolEngine::FreeDefinition()
-{
-    m_def = {};
-}

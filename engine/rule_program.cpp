@@ -1,5 +1,8 @@
 #include "engine/rule_program.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 using Code = std::vector<RuleProgram::Instruction>;
@@ -58,7 +61,8 @@ int AfterBlock(const Code& code, int from)
     return static_cast<int>(code.size());
 }
 
-int ResolveOperand(const Code& code, int at)
+// Nothing for an instruction that does not jump.
+std::optional<int> JumpTarget(const Code& code, int at)
 {
     switch (code[at].opcode) {
     case OP_END_LOOP:
@@ -72,14 +76,33 @@ int ResolveOperand(const Code& code, int at)
     case OP_EXIT_BLOCK:
         return AfterBlock(code, at);
     default:
-        return code[at].operand;
+        return std::nullopt;
     }
+}
+
+// These are only there for the jumps to find.
+bool IsMark(RuleProgram::Instruction instruction)
+{
+    const Opcode opcode = instruction.opcode;
+    return opcode == OP_BLOCK || opcode == OP_END_BLOCK || opcode == OP_LOOP || opcode == OP_END_IF;
+}
+
+int PlaceWithoutMarks(const Code& code, int place)
+{
+    if (place == RuleProgram::kUnmatched)
+        return place;
+    return place - static_cast<int>(std::count_if(code.begin(), code.begin() + place, IsMark));
 }
 
 } // namespace
 
-RuleProgram::RuleProgram(std::span<const BYTE> bytecode) : m_instructions(Decode(bytecode))
+RuleProgram::RuleProgram(std::span<const BYTE> bytecode)
 {
-    for (int at = 0; at < std::ssize(m_instructions); ++at)
-        m_instructions[at].operand = ResolveOperand(m_instructions, at);
+    const Code code = Decode(bytecode);
+    for (int at = 0; at < std::ssize(code); ++at) {
+        if (const std::optional<int> target = JumpTarget(code, at))
+            m_instructions.push_back({code[at].opcode, PlaceWithoutMarks(code, *target)});
+        else if (!IsMark(code[at]))
+            m_instructions.push_back(code[at]);
+    }
 }

@@ -64,29 +64,45 @@ bool CSolEngine::CanPickUp(WORD card) const
 
 bool CSolEngine::CanDropOn(WORD card, WORD pile) const
 {
-    const WORD source = m_pCards[card].pile;
-    if (source == pile || !IsOpenTo(pile, &SolCard::exposed) ||
-        !MoveIsPermitted(m_pPermissions, {source, pile}))
-        return false;
-    const RuleCardList target = GetPileCards(pile);
-    return RunRuleProgram(GetCardsFrom(card), &target, m_def.programs[m_pPiles[pile].dropProgram]);
+    return Takes({m_pCards[card].pile, pile}, GetCardsFrom(card), GetPileCards(pile));
+}
+
+bool CSolEngine::Takes(SolMovePermission route, const RuleCardList& run,
+                       const RuleCardList& targetCards) const
+{
+    const auto [source, target] = route;
+    return source != target && IsOpenTo(target, &SolCard::exposed) &&
+           MoveIsPermitted(m_pPermissions, route) &&
+           RunRuleProgram(run, &targetCards, m_def.programs[m_pPiles[target].dropProgram]);
+}
+
+// The top cards, and then the other cards of fanned piles.
+std::vector<WORD> CSolEngine::CardsInSearchOrder() const
+{
+    std::vector<WORD> cards;
+    for (WORD card = 0; card < m_pCards.size(); ++card) {
+        if (IsTopCard(m_pCards[card]) || m_pPiles[m_pCards[card].pile].fan != FAN_NONE)
+            cards.push_back(card);
+    }
+    std::ranges::stable_partition(cards, [&](WORD card) { return IsTopCard(m_pCards[card]); });
+    return cards;
 }
 
 std::optional<SolMove> CSolEngine::FindMove(WORD n) const
 {
+    std::vector<RuleCardList> pileCards;
     for (WORD pile = 0; pile < m_pPiles.size(); ++pile) {
         if (CanTapPile(pile) && n-- == 0)
             return SolMove{pile, kNoPile};
+        pileCards.push_back(GetPileCards(pile));
     }
-    for (const bool topCards : {true, false}) {
-        for (WORD card = 0; card < m_pCards.size(); ++card) {
-            const bool fanned = m_pPiles[m_pCards[card].pile].fan != FAN_NONE;
-            if (IsTopCard(m_pCards[card]) != topCards || !(topCards || fanned) || !CanPickUp(card))
-                continue;
-            for (WORD pile = 0; pile < m_pPiles.size(); ++pile) {
-                if (CanDropOn(card, pile) && n-- == 0)
-                    return SolMove{card, pile};
-            }
+    for (const WORD card : CardsInSearchOrder()) {
+        if (!CanPickUp(card))
+            continue;
+        const RuleCardList run = GetCardsFrom(card);
+        for (WORD pile = 0; pile < m_pPiles.size(); ++pile) {
+            if (Takes({m_pCards[card].pile, pile}, run, pileCards[pile]) && n-- == 0)
+                return SolMove{card, pile};
         }
     }
     return std::nullopt;

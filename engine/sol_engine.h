@@ -36,7 +36,6 @@ public:
     // Refuses a malformed record and then keeps the definition it had. After a new definition, a
     // game has to be dealt or restored.
     bool LoadDefinition(std::span<const BYTE> record);
-    void FreeDefinition();
 
     // Number 0 is replaced by a random one. StartGame deals and then runs the deal's events.
     void StartGame(DWORD& number);
@@ -106,6 +105,9 @@ private:
     bool IsTopCard(const SolCard& card) const;
     bool IsOpenTo(WORD pile, BYTE SolCard::*topCardFlag) const;
     WORD TapEvent(WORD pile) const;
+    bool Takes(SolMovePermission route, const RuleCardList& run,
+               const RuleCardList& targetCards) const;
+    std::vector<WORD> CardsInSearchOrder() const;
 
     bool MoveCardRange(SolAction& action, WORD* report);
     bool SetCardAttribute(const SolAction& action);
