@@ -4,6 +4,7 @@
 #include "platform/gdi_guards.h"
 #include "platform/kernel/environment.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -106,6 +107,42 @@ void Control::DrawByOwner(HDC dc, DRAWITEMSTRUCT item) const
     if (!IsWindowEnabled(Handle()))
         item.itemState |= ODS_DISABLED;
     SendMessageW(GetParent(Handle()), WM_DRAWITEM, Id(), ToParam(&item));
+}
+
+void Control::SetScrollBar(int bar, int length, int page, int position) const
+{
+    const SCROLLINFO info{.cbSize = sizeof info,
+                          .fMask = SIF_RANGE | SIF_PAGE | SIF_POS,
+                          .nMax = std::max(0, length - 1),
+                          .nPage = static_cast<UINT>(page),
+                          .nPos = position};
+    SetScrollInfo(Handle(), bar, &info, TRUE);
+}
+
+int Control::RequestedPosition(int bar, WPARAM request, int lineStep) const
+{
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS};
+    GetScrollInfo(Handle(), bar, &info);
+    const int page = std::max(static_cast<int>(info.nPage) - lineStep, lineStep);
+    switch (LOWORD(request)) {
+    case SB_LINEUP:
+        return info.nPos - lineStep;
+    case SB_LINEDOWN:
+        return info.nPos + lineStep;
+    case SB_PAGEUP:
+        return info.nPos - page;
+    case SB_PAGEDOWN:
+        return info.nPos + page;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        return HIWORD(request);
+    case SB_TOP:
+        return info.nMin;
+    case SB_BOTTOM:
+        return info.nMax;
+    default:
+        return info.nPos;
+    }
 }
 
 void Control::SendCommand(UINT code) const

@@ -44,6 +44,11 @@ protected:
     COLORREF PaintBackground(HDC dc, UINT colorMessage) const;
     void DrawByOwner(HDC dc, DRAWITEMSTRUCT item) const;
 
+    // The bar shows only while `length` exceeds `page`.
+    void SetScrollBar(int bar, int length, int page, int position) const;
+    // Where a scroll bar's message asks it to go. Paging keeps one line in sight.
+    int RequestedPosition(int bar, WPARAM request, int lineStep) const;
+
     void SendCommand(UINT code) const;
     LRESULT SendNotification(UINT code) const;
     LRESULT SendNotification(UINT code, NMHDR& header) const;

@@ -51,10 +51,7 @@ LRESULT HtmlViewControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         m_hasContextMenu = lParam != 0;
         return 0;
     case WM_VSCROLL:
-        if (LOWORD(wParam) == SB_THUMBTRACK)
-            ScrollTo(HIWORD(wParam));
-        else
-            Scroll(LOWORD(wParam));
+        Scroll(wParam);
         return 0;
     case WM_COMMAND:
         if (LOWORD(wParam) == kCopyCommand)
@@ -93,11 +90,7 @@ void HtmlViewControl::OnLayoutChanged()
     if (PageHeight() > Height(client))
         m_lines = LayOutText(m_text, width - barWidth);
 
-    const SCROLLINFO info{.cbSize = sizeof info,
-                          .fMask = SIF_RANGE | SIF_PAGE,
-                          .nMax = PageHeight() - 1,
-                          .nPage = static_cast<UINT>(Height(client))};
-    SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+    SetScrollBar(SB_VERT, PageHeight(), Height(client), m_offset);
     ScrollTo(m_offset);
 }
 
@@ -129,23 +122,9 @@ int HtmlViewControl::PageHeight() const
     return static_cast<int>(m_lines.size()) * LineHeight() + 2 * Scaled(kMargin);
 }
 
-void HtmlViewControl::Scroll(UINT request)
+void HtmlViewControl::Scroll(WPARAM request)
 {
-    const int page = std::max(Height(ClientRect()) - LineHeight(), LineHeight());
-    switch (request) {
-    case SB_LINEUP:
-        return ScrollTo(m_offset - LineHeight());
-    case SB_LINEDOWN:
-        return ScrollTo(m_offset + LineHeight());
-    case SB_PAGEUP:
-        return ScrollTo(m_offset - page);
-    case SB_PAGEDOWN:
-        return ScrollTo(m_offset + page);
-    case SB_TOP:
-        return ScrollTo(0);
-    case SB_BOTTOM:
-        return ScrollTo(PageHeight());
-    }
+    ScrollTo(RequestedPosition(SB_VERT, request, LineHeight()));
 }
 
 void HtmlViewControl::ScrollTo(int offset)

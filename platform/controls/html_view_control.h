@@ -19,7 +19,7 @@ protected:
 private:
     void ShowSource();
     int PageHeight() const;
-    void Scroll(UINT request);
+    void Scroll(WPARAM request);
     void ScrollTo(int offset);
     void OfferCopying(POINT point);
     void CopyText() const;

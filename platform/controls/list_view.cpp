@@ -39,8 +39,6 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return SetColumnWidth(wParam, static_cast<SHORT>(lParam));
     case LVM_INSERTITEMW:
         return InsertRow(*item);
-    case LVM_GETITEMCOUNT:
-        return RowCount();
     case LVM_GETITEMTEXTW:
         return CopyToBuffer(CellText(row, item->iSubItem), item->pszText, item->cchTextMax);
     case LVM_SETITEMTEXTW:

@@ -128,42 +128,6 @@ void RowList::Refresh()
     Invalidate();
 }
 
-int RowList::RequestedPosition(int bar, WPARAM request, int lineStep) const
-{
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS};
-    GetScrollInfo(Handle(), bar, &info);
-    const auto page = static_cast<int>(info.nPage);
-    switch (LOWORD(request)) {
-    case SB_LINEUP:
-        return info.nPos - lineStep;
-    case SB_LINEDOWN:
-        return info.nPos + lineStep;
-    case SB_PAGEUP:
-        return info.nPos - page;
-    case SB_PAGEDOWN:
-        return info.nPos + page;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        return HIWORD(request);
-    case SB_TOP:
-        return info.nMin;
-    case SB_BOTTOM:
-        return info.nMax;
-    default:
-        return info.nPos;
-    }
-}
-
-void RowList::SetScrollBar(int bar, int length, int page, int position)
-{
-    const SCROLLINFO info{.cbSize = sizeof info,
-                          .fMask = SIF_RANGE | SIF_PAGE | SIF_POS,
-                          .nMax = std::max(0, length - 1),
-                          .nPage = static_cast<UINT>(page),
-                          .nPos = position};
-    SetScrollInfo(Handle(), bar, &info, TRUE);
-}
-
 RECT RowList::RowRect(int row) const
 {
     const RECT area = RowArea();

@@ -50,10 +50,6 @@ protected:
     void OnRowRemoved(int row);
     void Refresh();
 
-    // Where a scroll bar's message asks it to go.
-    int RequestedPosition(int bar, WPARAM request, int lineStep) const;
-    void SetScrollBar(int bar, int length, int page, int position);
-
 private:
     RECT RowRect(int row) const;
     int RowAt(int y) const;

@@ -54,11 +54,12 @@ TEST_F(ListBoxTest, TheStylusSelectsAndTheScrollBarOnlyScrolls)
     const RECT list = ScreenRectOf(m_list);
     m_user.Tap({list.right - 5, list.bottom - 5});
     m_user.Tap({list.right - 5, list.bottom - 35});
-    EXPECT_EQ(SelectionAndTop(), std::pair(5, 7));
+    EXPECT_EQ(SelectionAndTop(), std::pair(5, 6));
 
     m_user.Send(input::StylusDown{OnLine(2)});
+    EXPECT_EQ(SelectionAndTop(), std::pair(8, 6));
     m_user.Send(input::StylusMove{OnLine(-1)});
-    EXPECT_EQ(SelectionAndTop(), std::pair(6, 6));
+    EXPECT_EQ(SelectionAndTop(), std::pair(5, 5));
 }
 
 TEST_F(ListBoxTest, TheSelectionFollowsItsRowAndAnEmptiedListLosesItsScrollBar)
