@@ -1,0 +1,239 @@
+#include "platform/host/sdl_host.h"
+
+#include "platform/device.h"
+#include "platform/host/sdl_keys.h"
+#include "platform/kernel/instance_lock.h"
+#include "platform/kernel/text.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+
+enum OwnEvent : Uint32 { kWakeEvent = SDL_USEREVENT, kSignalEvent };
+
+void Push(OwnEvent type, int code = 0)
+{
+    SDL_Event event{.user = {.type = type, .code = code}};
+    SDL_PushEvent(&event);
+}
+
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Left to itself, SDL falls back on a driver that shows nothing and calls that success.
+void ChooseVideoDriver()
+{
+    if (IsSet("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // Loading a graphics driver would take several times the game's own start-up and memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (IsSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    } else if (!IsSet("SDL_VIDEODRIVER")) {
+        throw StartupError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+}
+
+bool NextEventIsMotion()
+{
+    SDL_Event next;
+    // The range leaves out the marker that SDL queues after each round of polling.
+    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) == 1 &&
+           next.type == SDL_MOUSEMOTION;
+}
+
+} // namespace
+
+SdlHost::Video::Video()
+{
+    ChooseVideoDriver();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw StartupError(std::string("cannot open the display: ") + SDL_GetError());
+}
+
+SdlHost::SdlHost() : m_signals({SIGTERM, SIGINT, SIGHUP, kRaiseSignal})
+{
+    m_signals.Start([](int signal) { Push(kSignalEvent, signal); });
+}
+
+SdlHost::~SdlHost()
+{
+    m_signals.Stop();
+}
+
+void SdlHost::Present(PixelView screen, const RECT& changed)
+{
+    if (!m_window)
+        m_window.emplace(screen.size, m_title, m_icon.get());
+    std::this_thread::sleep_until(m_nextFrame);
+    m_nextFrame = Clock::now() + kFrameTime;
+    m_window->Show(screen, changed);
+}
+
+void SdlHost::SetTitle(std::u16string_view title)
+{
+    m_title = ToUtf8(title);
+    if (m_window)
+        SDL_SetWindowTitle(m_window->Get(), m_title.c_str());
+}
+
+void SdlHost::SetIcon(PixelView icon)
+{
+    m_icon.reset(SDL_DuplicateSurface(BorrowPixels(icon, SDL_PIXELFORMAT_ARGB8888).get()));
+    if (m_window)
+        SDL_SetWindowIcon(m_window->Get(), m_icon.get());
+}
+
+void SdlHost::SetCursor(Cursor cursor)
+{
+    if (cursor == Cursor::Wait && !m_waitCursor)
+        m_waitCursor.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT));
+    SDL_SetCursor(cursor == Cursor::Wait ? m_waitCursor.get() : SDL_GetDefaultCursor());
+}
+
+void SdlHost::Raise()
+{
+    if (!m_window)
+        return;
+    if (SDL_GetWindowFlags(m_window->Get()) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(m_window->Get());
+    SDL_RaiseWindow(m_window->Get());
+}
+
+std::optional<input::Event> SdlHost::WaitForEvent(std::optional<Milliseconds> timeout)
+{
+    const auto deadline = Clock::now() + timeout.value_or(Milliseconds{});
+    while (m_events.empty()) {
+        const auto left =
+            std::max(std::chrono::ceil<Milliseconds>(deadline - Clock::now()), Milliseconds{});
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(left.count()) : -1) ||
+            event.type == kWakeEvent)
+            return std::nullopt;
+        Translate(event);
+    }
+    const input::Event event = m_events.front();
+    m_events.pop_front();
+    return event;
+}
+
+void SdlHost::Wake()
+{
+    Push(kWakeEvent);
+}
+
+Milliseconds SdlHost::Uptime() const
+{
+    return std::chrono::floor<Milliseconds>(Clock::now() - m_start);
+}
+
+std::chrono::sys_seconds SdlHost::WallClock() const
+{
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+void SdlHost::Sleep(Milliseconds duration)
+{
+    std::this_thread::sleep_for(duration);
+}
+
+std::optional<std::u16string> SdlHost::ClipboardText() const
+{
+    const std::unique_ptr<char, SdlDeleter<SDL_free>> text(SDL_GetClipboardText());
+    if (!text || !*text)
+        return std::nullopt;
+    return FromUtf8(text.get());
+}
+
+void SdlHost::SetClipboardText(std::u16string_view text)
+{
+    SDL_SetClipboardText(ToUtf8(text).c_str());
+}
+
+void SdlHost::Translate(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        m_events.push_back(input::CloseRequested{});
+        break;
+    case kSignalEvent:
+        TranslateSignal(event.user.code);
+        break;
+    case SDL_WINDOWEVENT:
+        TranslateWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+        if (const auto key = VirtualKeyOf(event.key.keysym))
+            m_events.push_back(input::KeyDown{*key});
+        break;
+    case SDL_KEYUP:
+        if (const auto key = VirtualKeyOf(event.key.keysym))
+            m_events.push_back(input::KeyUp{*key});
+        break;
+    case SDL_TEXTINPUT:
+        for (const WCHAR unit : FromUtf8(event.text.text))
+            m_events.push_back(input::Character{unit});
+        break;
+    default:
+        TranslateMouse(event);
+    }
+}
+
+void SdlHost::TranslateSignal(int signal)
+{
+    if (signal == kRaiseSignal)
+        m_events.push_back(input::RaiseRequested{});
+    else
+        m_events.push_back(input::CloseRequested{});
+}
+
+void SdlHost::TranslateWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_window->ShowAgain();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_events.push_back(input::FocusChanged{event.event == SDL_WINDOWEVENT_FOCUS_GAINED});
+        break;
+    }
+}
+
+void SdlHost::TranslateMouse(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_events.push_back(
+                input::StylusDown{m_window->ToScreen(event.button.x, event.button.y)});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_events.push_back(input::StylusUp{m_window->ToScreen(event.button.x, event.button.y)});
+        break;
+    case SDL_MOUSEMOTION:
+        if ((event.motion.state & SDL_BUTTON_LMASK) && !NextEventIsMotion())
+            m_events.push_back(
+                input::StylusMove{m_window->ToScreen(event.motion.x, event.motion.y)});
+        break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.y != 0)
+            m_events.push_back(input::Wheel{
+                m_window->ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.y});
+        break;
+    }
+}
+
+} // namespace platform
