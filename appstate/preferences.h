@@ -18,6 +18,9 @@ constexpr DWORD kCardBackCount = 4;
 constexpr int kSavedGameSlots = 10;
 constexpr WORD kNoFavorite = 0xFFFF;
 
+// At most 15 characters, terminated.
+using PlayerName = std::array<WCHAR, 16>;
+
 struct Preferences {
     bool timedGame = true;
     DWORD timeLimit = 3; // minutes
@@ -29,7 +32,7 @@ struct Preferences {
     bool showTimer = true;
     LONG curSolId = kNoGame; // a catalogue index
     DWORD curGameNumber = 0;
-    std::array<WCHAR, 16> lastEnteredName{};
+    PlayerName lastEnteredName{};
     std::array<DWORD, kSavedGameSlots> lastPlayed{}; // when each slot was written
 
     // The chooser's filters, where 0 lets every game through.

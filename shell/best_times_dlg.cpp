@@ -1,0 +1,95 @@
+#include "shell/best_times_dlg.h"
+
+#include "appstate/configuration.h"
+#include "resources/resource.h"
+#include "shell/list_view.h"
+#include "shell/texts.h"
+#include "window/scaling.h"
+
+namespace {
+
+enum Column { kNameColumn, kTimeColumn };
+
+constexpr int kMargin = 5;
+
+struct ListLayout {
+    int top;
+    int height;
+    int widthBesideColumns; // the dialog's margins, the border, and a scroll bar if there is one
+};
+
+// The list shows all its rows where there is room, and otherwise fills the dialog and scrolls.
+ListLayout LayoutFor(int dialogHeight)
+{
+    constexpr int kCompactFullHeight = 207;
+    const int fullHeight = g_bHighResBuild ? 312 : 161;
+    const bool hasRoom = dialogHeight >= SCALEY(2 * kMargin) + fullHeight;
+
+    if (!IsIntermediateFontScale()) {
+        return hasRoom
+                   ? ListLayout{SCALEY(kMargin), fullHeight, SCALEX(13)}
+                   : ListLayout{SCALEY(kMargin), dialogHeight - SCALEY(2 * kMargin), SCALEX(25)};
+    }
+    return hasRoom && dialogHeight >= 2 * kMargin + kCompactFullHeight
+               ? ListLayout{kMargin, kCompactFullHeight, SCALEX(13) - 1}
+               : ListLayout{kMargin, dialogHeight - 2 * kMargin, SCALEX(25)};
+}
+
+} // namespace
+
+CBestTimesDlg::CBestTimesDlg() : CFramedDialog(IDD_BEST_TIMES, IDS_BEST_TIMES, IDR_CLOSE_CLEAR_BAR)
+{
+    LoadBestTimes(m_table);
+}
+
+int CBestTimesDlg::OnInitDialog()
+{
+    CFramedDialog::OnInitDialog();
+    FillList();
+    return FALSE;
+}
+
+int CBestTimesDlg::OnCommand(WPARAM wParam, LPARAM lParam, bool& bHandled)
+{
+    if (LOWORD(wParam) != IDM_CLEAR)
+        return CFramedDialog::OnCommand(wParam, lParam, bHandled);
+    if (ShowMessage(m_hWnd, IDS_CLEAR_BEST_TIMES, IDS_CONFIRMATION, MB_YESNO) == IDYES) {
+        ClearBestTimes(m_table);
+        EndDialog(0);
+    }
+    bHandled = true;
+    return 0;
+}
+
+LRESULT CBestTimesDlg::OnNotify(int, NMHDR* pnmh, bool& bHandled)
+{
+    bHandled = pnmh->code == NM_RECOGNIZEGESTURE;
+    return bHandled;
+}
+
+void CBestTimesDlg::OnSize(UINT nType, int cx, int cy, bool& bHandled)
+{
+    CFramedDialog::OnSize(nType, cx, cy, bHandled);
+    bHandled = true;
+
+    const ListView list(GetDlgItem(IDC_BEST_TIMES));
+    const ListLayout layout = LayoutFor(cy);
+    list.Place(SCALEX(kMargin), layout.top, cx - SCALEX(2 * kMargin), layout.height,
+               cx - layout.widthBesideColumns - list.ColumnWidth(kTimeColumn));
+}
+
+void CBestTimesDlg::FillList()
+{
+    const ListView list(GetDlgItem(IDC_BEST_TIMES));
+    list.InsertCenteredColumn(kNameColumn, u"Name", SCALEX(140));
+    list.InsertCenteredColumn(kTimeColumn, u"Time", SCALEX(40));
+
+    constexpr const WCHAR* kBlank = u"---";
+    for (int row = 0; const BestTimeEntry& entry : m_table) {
+        list.InsertRow(row);
+        list.SetText(row, kNameColumn, entry.IsEmpty() ? kBlank : entry.name.data());
+        list.SetText(row, kTimeColumn,
+                     entry.IsEmpty() ? kBlank : MinutesAndSeconds(entry.time).GetString());
+        ++row;
+    }
+}

@@ -1,0 +1,106 @@
+// The chooser's filter drop-downs: hidden list views that show over the other controls.
+#include "shell/list_view.h"
+#include "shell/select_solitaire_dlg.h"
+#include "window/scaling.h"
+
+#include <algorithm>
+
+LRESULT CSelectSolitaireDlg::OnNotify(int idCtrl, NMHDR* pnmh, bool& bHandled)
+{
+    if (pnmh->code == NM_RECOGNIZEGESTURE) {
+        bHandled = true;
+        return TRUE;
+    }
+    DropDown* const dropDown = DropDownWith(idCtrl);
+    if (!dropDown)
+        return 0;
+
+    if (pnmh->code == NM_CLICK || pnmh->code == NM_RETURN) {
+        TakeAnswer(*dropDown, idCtrl);
+        bHandled = true;
+    } else if (pnmh->code == NM_KILLFOCUS && dropDown->columns == 1) {
+        Close(*dropDown);
+        bHandled = true;
+    } else if (pnmh->code == LVN_KEYDOWN && dropDown->columns > 1) {
+        bHandled =
+            KeepColumnsInStep(*dropDown, idCtrl, reinterpret_cast<NMLVKEYDOWN*>(pnmh)->wVKey);
+    }
+    return 0;
+}
+
+void CSelectSolitaireDlg::OnLButtonDown(UINT, POINT, bool&)
+{
+    if (const auto open = std::ranges::find(m_dropDowns, true, &DropDown::isOpen);
+        open != m_dropDowns.end())
+        ReturnToButton(*open);
+}
+
+CSelectSolitaireDlg::DropDown* CSelectSolitaireDlg::DropDownWith(int listId)
+{
+    const auto found = std::ranges::find_if(
+        m_dropDowns, [=](const DropDown& dropDown) { return dropDown.Has(listId); });
+    return found == m_dropDowns.end() ? nullptr : &*found;
+}
+
+void CSelectSolitaireDlg::PrepareDropDown(const DropDown& dropDown)
+{
+    for (int column = 0; column < dropDown.columns; ++column) {
+        const ListView list(GetDlgItem(dropDown.firstListId + column));
+        list.InsertCenteredColumn(0, u"", SCALEX(dropDown.columnWidth));
+        for (int row = 0; row < dropDown.rows; ++row)
+            list.InsertRow(row);
+    }
+}
+
+void CSelectSolitaireDlg::Open(DropDown& dropDown)
+{
+    const int value = this->*dropDown.filter;
+    for (int column = dropDown.columns - 1; column >= 0; --column) {
+        const ListView list(GetDlgItem(dropDown.firstListId + column));
+        list.SelectOnly(value % dropDown.rows);
+        ::SetWindowPos(list.Window(), HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    }
+    ::SetFocus(GetDlgItem(dropDown.firstListId + value / dropDown.rows));
+    dropDown.isOpen = true;
+}
+
+void CSelectSolitaireDlg::Close(DropDown& dropDown)
+{
+    dropDown.isOpen = false;
+    for (int column = 0; column < dropDown.columns; ++column)
+        ::ShowWindow(GetDlgItem(dropDown.firstListId + column), SW_HIDE);
+}
+
+void CSelectSolitaireDlg::ReturnToButton(DropDown& dropDown)
+{
+    ::SetFocus(GetDlgItem(dropDown.buttonId));
+    Close(dropDown);
+}
+
+void CSelectSolitaireDlg::TakeAnswer(DropDown& dropDown, int listId)
+{
+    const int row = ListView(GetDlgItem(listId)).SelectionMark();
+    const int value = dropDown.ValueAt(listId, row);
+    ReturnToButton(dropDown);
+    if (row >= 0 && value != this->*dropDown.filter) {
+        this->*dropDown.filter = value;
+        Repaint(dropDown.buttonId);
+        RequestRefill();
+    }
+}
+
+// The column that has the key moves its own selection afterwards.
+bool CSelectSolitaireDlg::KeepColumnsInStep(const DropDown& dropDown, int listId, UINT key)
+{
+    if (key != VK_UP && key != VK_DOWN)
+        return false;
+    const int step = key == VK_UP ? -1 : 1;
+    const int row =
+        std::clamp(ListView(GetDlgItem(listId)).SelectionMark() + step, 0, dropDown.rows - 1);
+    for (int otherId = dropDown.firstListId; dropDown.Has(otherId); ++otherId) {
+        if (otherId != listId)
+            ListView(GetDlgItem(otherId)).SelectOnly(row);
+    }
+    return true;
+}
