@@ -46,4 +46,5 @@ struct Preferences {
     std::vector<WORD> favList{kNoFavorite};
 
     DWORD favNum() const { return static_cast<DWORD>(favList.size()); }
+    bool operator==(const Preferences&) const = default;
 };

@@ -1,7 +1,7 @@
 // Paints the field into its back buffer, and notes in the layout map where everything went.
+#include "appstate/play_time.h"
 #include "engine/layout.h"
 #include "gamefield/game_field.h"
-#include "utility/str.h"
 #include "window/scaling.h"
 #include "window/window_context.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kNoFanLimit = 0x7FFF;
 constexpr SIZE kUnknownFanStep{1, 1};
-constexpr DWORD kSecondsPerMinute = 60;
 
 // From the field's bottom right corner.
 constexpr int kClockLeft = 70;
@@ -187,13 +186,11 @@ SIZE CGameField::FanStep(const PileView& view, POINT corner, int cardCount) cons
 
 void CGameField::DrawClock(HDC dc, DWORD seconds) const
 {
-    CStr text;
-    FormatString(text, u"%u:%02u", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
     RECT area{m_rcClient.right - SCALEX(kClockLeft), m_rcClient.bottom - SCALEY(kClockTop),
               m_rcClient.right - SCALEX(kClockRight), m_rcClient.bottom};
     SetBkMode(dc, TRANSPARENT);
     const ScopedSelection font(dc, m_hClockFont.get());
-    DrawTextW(dc, text.GetString(), -1, &area, DT_RIGHT);
+    DrawTextW(dc, MinutesAndSeconds(seconds).GetString(), -1, &area, DT_RIGHT);
 }
 
 // The run is spread by full steps, however tightly its pile is fanned.

@@ -1,6 +1,7 @@
 #include "shell/best_times_dlg.h"
 
 #include "appstate/configuration.h"
+#include "appstate/play_time.h"
 #include "resources/resource.h"
 #include "shell/list_view.h"
 #include "shell/texts.h"

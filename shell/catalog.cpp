@@ -43,6 +43,11 @@ bool CatalogEntry::StartsWith(int letter) const
     return first == u'A' + letter - 1 || first == u'a' + letter - 1;
 }
 
+int CatalogSize()
+{
+    return static_cast<int>(LoadResourceData(IDR_SOLID, u"SOLID").size() / sizeof(WORD));
+}
+
 Catalog LoadCatalog()
 {
     const auto ids = LoadTable<WORD>(IDR_SOLID, u"SOLID");
@@ -50,10 +55,10 @@ Catalog LoadCatalog()
     const auto skills = LoadTable<BYTE>(IDR_SOLSKILL, u"SOLSKILL");
     const auto durations = LoadTable<BYTE>(IDR_SOLTIME, u"SOLTIME");
 
-    Catalog catalog;
-    for (int index = 0; index < kGameCount; ++index) {
+    Catalog catalog(ids.size());
+    for (int index = 0; index < std::ssize(catalog); ++index) {
         catalog[index] = {.name = LoadText(IDS_FIRST_GAME_NAME + index),
-                          .gameId = ids.at(index),
+                          .gameId = ids[index],
                           .category = CategoryOf(categories.at(index)),
                           .skill = skills.at(index) + 1,
                           .duration = durations.at(index) + 1};

@@ -6,8 +6,6 @@
 #include <array>
 #include <vector>
 
-constexpr int kGameCount = 25;
-
 // Each of the chooser's filters counts from 1, and lets every game through at this value.
 constexpr int kAnyValue = 0;
 
@@ -34,6 +32,7 @@ struct CatalogEntry {
 };
 
 // In the order of the database's records.
-using Catalog = std::array<CatalogEntry, kGameCount>;
+using Catalog = std::vector<CatalogEntry>;
 
+int CatalogSize();
 Catalog LoadCatalog();

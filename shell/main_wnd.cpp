@@ -84,7 +84,8 @@ LRESULT CMainWnd::OnMessage(UINT uMsg, WPARAM wParam, LPARAM, bool&)
     switch (uMsg) {
     case WM_ACTIVATE:
         SipShowIM(SIPF_OFF);
-        if (LOWORD(wParam) == WA_INACTIVE)
+        m_bActive = LOWORD(wParam) != WA_INACTIVE;
+        if (!m_bActive)
             PauseClock();
         else if (HasGame())
             ResumeClock();
@@ -92,8 +93,9 @@ LRESULT CMainWnd::OnMessage(UINT uMsg, WPARAM wParam, LPARAM, bool&)
     case WM_ENTERMENULOOP:
         PauseClock();
         break;
-    case WM_EXITMENULOOP:
-        ResumeClock();
+    case WM_EXITMENULOOP: // also when another program has come to the front
+        if (m_bActive)
+            ResumeClock();
         break;
     case UM_SELECT_GAME:
         SelectSolitaire();

@@ -89,6 +89,7 @@ private:
     SHACTIVATEINFO m_sai{.cbSize = sizeof(SHACTIVATEINFO)};
 
     std::time_t m_tLast = 0; // up to when the seconds of play are counted
+    bool m_bActive = false;
     bool m_bPaused = true;
     bool m_bResync = true; // m_tLast is from before a pause
 

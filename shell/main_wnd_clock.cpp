@@ -1,5 +1,6 @@
 // The main window's timer, and the counting of the seconds of play.
 #include "appstate/messages.h"
+#include "appstate/play_time.h"
 #include "gamefield/game_field.h"
 #include "platform/runtime.h"
 #include "shell/main_wnd.h"
@@ -69,5 +70,5 @@ bool CMainWnd::CountSeconds()
 
 bool CMainWnd::IsTimeUp() const
 {
-    return m_prefs.timedGame && m_nElapsed / 60 >= m_prefs.timeLimit;
+    return m_prefs.timedGame && m_nElapsed / kSecondsPerMinute >= m_prefs.timeLimit;
 }

@@ -1,4 +1,5 @@
 // The check after every move and deal: is the game won, stuck or out of time?
+#include "appstate/play_time.h"
 #include "engine/sol_engine.h"
 #include "resources/resource.h"
 #include "shell/best_times_dlg.h"
@@ -50,7 +51,7 @@ void CMainWnd::OnLost()
 
 void CMainWnd::OnTimeUp()
 {
-    RecordGameStatistics(false, m_prefs.timeLimit * 60);
+    RecordGameStatistics(false, m_prefs.timeLimit * kSecondsPerMinute);
     DealAgain(AskHowToGoOn(IDS_TIME_UP_TITLE, IDS_TIME_UP_TEXT, IDR_TIME_UP_BAR,
                            {IDM_NEW_GAME, IDM_RESTART}));
 }

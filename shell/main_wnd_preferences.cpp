@@ -1,5 +1,6 @@
 // The preferences in the registry. A stored value of the wrong size or outside its range is passed
 // over, which leaves its default.
+#include "appstate/play_time.h"
 #include "appstate/registry_key.h"
 #include "shell/catalog.h"
 #include "shell/main_wnd.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr std::u16string_view kKeyName = u"prefs";
-constexpr DWORD kLongestTimeLimit = std::numeric_limits<DWORD>::max() / 60;
+constexpr DWORD kLongestTimeLimit = std::numeric_limits<DWORD>::max() / kSecondsPerMinute;
 
 constexpr auto kAnything = [](const auto&) { return true; };
 
@@ -33,7 +34,7 @@ void ForEachValue(Prefs& prefs, Visitor visit)
     visit(u"softkeyMenu", REG_BINARY, prefs.softkeyMenu, kAnything);
     visit(u"cardBack", REG_DWORD, prefs.cardBack, Between<DWORD>(0, kCardBackCount - 1));
     visit(u"showTimer", REG_BINARY, prefs.showTimer, kAnything);
-    visit(u"curSolId", REG_DWORD, prefs.curSolId, Between(0, kGameCount - 1));
+    visit(u"curSolId", REG_DWORD, prefs.curSolId, Between(0, CatalogSize() - 1));
     visit(u"curGameNumber", REG_DWORD, prefs.curGameNumber, kAnything);
     visit(u"lastEnteredName", REG_NONE, prefs.lastEnteredName, kAnything);
     visit(u"lastPlayed", REG_NONE, prefs.lastPlayed, kAnything);

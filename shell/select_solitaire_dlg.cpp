@@ -137,12 +137,12 @@ void CSelectSolitaireDlg::FillList()
         SendDlgItemMessageW(IDC_GAME_LIST, LB_SETITEMDATA, row, itemData);
     };
     SendDlgItemMessageW(IDC_GAME_LIST, LB_RESETCONTENT, 0, 0);
-    for (int game = 0; game < kGameCount; ++game) {
+    for (int game = 0; game < std::ssize(m_catalog); ++game) {
         if ((!m_favOnly || IsFavorite(m_catalog[game])) && MatchesFilter(m_catalog[game]))
             addRow(game);
     }
     if (SendDlgItemMessageW(IDC_GAME_LIST, LB_GETCOUNT, 0, 0) == 0)
-        addRow(kPlaceholder);
+        addRow(Placeholder());
 }
 
 void CSelectSolitaireDlg::RequestRefill()
@@ -169,7 +169,7 @@ std::optional<int> CSelectSolitaireDlg::SelectedGame()
     if (row == LB_ERR)
         return std::nullopt;
     const auto game = static_cast<int>(SendDlgItemMessageW(IDC_GAME_LIST, LB_GETITEMDATA, row, 0));
-    return game == kPlaceholder ? std::nullopt : std::optional(game);
+    return game == Placeholder() ? std::nullopt : std::optional(game);
 }
 
 void CSelectSolitaireDlg::PlaySelectedGame()

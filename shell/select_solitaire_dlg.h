@@ -43,12 +43,11 @@ private:
 
     enum class FavoriteButton { Hidden, OffersTo, OffersFrom };
 
-    // The item data of the one row that stands in for an empty list.
-    static constexpr int kPlaceholder = kGameCount;
-
     static LRESULT ChooserListProc(HWND list, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     // The game list and the favourites
+    // A row's item data is its game's index, or this in the one row that stands in for none.
+    int Placeholder() const { return static_cast<int>(m_catalog.size()); }
     void InitControls();
     bool MatchesFilter(const CatalogEntry& entry) const;
     void FillList();

@@ -3,6 +3,7 @@
 #include "gamefield/pictures.h"
 #include "shell/select_solitaire_dlg.h"
 #include "shell/select_solitaire_metrics.h"
+#include "window/drawing.h"
 
 #include <string>
 
@@ -37,6 +38,14 @@ struct Strip {
     void Picture(UINT id, COLORREF key = kPictureKey) const
     {
         DrawBitmapTransparent(dc, area.left, area.top, id, key);
+    }
+
+    bool Fits(const std::u16string& text) const
+    {
+        SIZE size{};
+        GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr, nullptr,
+                              &size);
+        return size.cx <= area.right - area.left;
     }
 
     void Text(const std::u16string& text, UINT format) const
@@ -94,9 +103,16 @@ void DrawStar(const Strip& strip)
     strip.Picture(PictureId(IDB_FAVORITE_HIGH, IDB_FAVORITE_LOW));
 }
 
+// On a narrow screen the longest label needs a smaller font.
 void DrawCategoryLabel(const Strip& strip, int category)
 {
-    strip.Indented(Across(20, 24)).Text(kCategoryLabels[category], kLeft);
+    const Strip box = strip.Indented(Across(20, 24));
+    const WCHAR* const label = kCategoryLabels[category];
+    if (box.Fits(label))
+        return box.Text(label, kLeft);
+    const OwnedFont smaller(GetFont(FW_NORMAL, -10, u"Tahoma", FALSE, FALSE, FALSE));
+    const ScopedSelection selection(box.dc, smaller.get());
+    box.Text(label, kLeft);
 }
 
 void DrawDurationLabel(const Strip& strip, int duration)
@@ -111,14 +127,8 @@ void DrawLetter(const Strip& strip, int letter)
 
 void DrawName(const Strip& strip, std::u16string name)
 {
-    const auto fits = [&](const std::u16string& text) {
-        SIZE size{};
-        GetTextExtentExPointW(strip.dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr,
-                              nullptr, &size);
-        return size.cx <= strip.area.right - strip.area.left;
-    };
     std::u16string shown = name;
-    while (!name.empty() && !fits(shown)) {
+    while (!name.empty() && !strip.Fits(shown)) {
         name.pop_back();
         shown = name + u'…';
     }
@@ -193,7 +203,7 @@ void CSelectSolitaireDlg::DrawGameRow(const DRAWITEMSTRUCT& item) const
 {
     if (m_listFont)
         SelectObject(item.hDC, m_listFont.get());
-    if (item.itemData == kPlaceholder)
+    if (static_cast<int>(item.itemData) == Placeholder())
         return Fill(item, false).Text(u"<no solitaires>", DT_CENTER);
 
     const CatalogEntry& entry = m_catalog[item.itemData];

@@ -1,5 +1,6 @@
 #include "shell/statistics_dlg.h"
 
+#include "appstate/play_time.h"
 #include "resources/resource.h"
 #include "shell/texts.h"
 

@@ -17,13 +17,6 @@ CStr Widen(const CStrA& text)
     return wide;
 }
 
-CStr MinutesAndSeconds(DWORD seconds)
-{
-    CStr text;
-    FormatString(text, u"%u:%02u", seconds / 60, seconds % 60);
-    return text;
-}
-
 int ShowMessage(HWND owner, UINT textId, UINT captionId, UINT type)
 {
     return MessageBoxW(owner, LoadText(textId).GetString(), LoadText(captionId).GetString(), type);
