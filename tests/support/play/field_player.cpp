@@ -14,10 +14,10 @@ constexpr std::pair<UINT, bool (CLayoutMap::*)(CardPlace)> kArrows[] = {
     {VK_DOWN, &CLayoutMap::MoveCursorDown},
 };
 
-std::runtime_error OutOfReach(CardPlace place)
+CardOutOfReach OutOfReach(CardPlace place)
 {
-    return std::runtime_error("card " + std::to_string(place.card) + " of pile " +
-                              std::to_string(place.pile) + " is out of reach");
+    return CardOutOfReach("card " + std::to_string(place.card) + " of pile " +
+                          std::to_string(place.pile) + " is out of reach");
 }
 
 // Tries the keys on copies of the map.

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+struct CardOutOfReach : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class FieldPlayer {
 public:
     FieldPlayer(User& user, const CGameField& field) : m_user(user), m_field(field) {}

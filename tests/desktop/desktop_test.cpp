@@ -1,0 +1,150 @@
+#include "tests/desktop/virtual_display.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+// Both executables open a window of 480 x 640 pixels. These are Klondike's places in it.
+constexpr POINT kStock{42, 92};
+constexpr RECT kStockAndWaste{0, 52, 160, 132};
+constexpr RECT kTable{0, 52, 480, 500};
+constexpr RECT kBareCloth{4, 560, 5, 561};
+constexpr RECT kChooserMargin{2, 300, 3, 301};
+constexpr std::uint32_t kGreen = 0x008000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+class Desktop : public testing::TestWithParam<const char*> {
+protected:
+    Process Start(const std::vector<std::string>& moreSettings = {}) const
+    {
+        std::vector<std::string> settings{
+            m_display.Setting(), "XDG_DATA_HOME=" + m_dataHome.Path().string(), "SOLITAIRES_SCREEN",
+            "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
+        return Process({GetParam()}, settings);
+    }
+
+    bool Shows(const RECT& area, const VirtualDisplay::Picture& picture) const
+    {
+        return Eventually([&] { return m_display.Capture(area) == picture; });
+    }
+
+    // The clock ticks only when the program is idle, so after that it has done all it was told.
+    bool ClockTicks() const
+    {
+        constexpr RECT kClock{340, 548, 480, 588};
+        const auto before = m_display.Capture(kClock);
+        return Eventually([&] { return m_display.Capture(kClock) != before; });
+    }
+
+    void ChooseKlondike() const
+    {
+        ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+        m_display.Do({"mousemove", "240", "20", "key", "--repeat", "15", "Down", "key", "Return"});
+        ASSERT_TRUE(Shows(kBareCloth, {kGreen}));
+        ASSERT_TRUE(ClockTicks());
+    }
+
+    bool ChooserIsOpen() const { return m_display.Capture(kChooserMargin).front() == kWhite; }
+
+    VirtualDisplay m_display;
+    TemporaryFolder m_dataHome;
+};
+
+void ExpectCleanEnd(Process& process)
+{
+    const auto [exitCode, output] = process.Wait();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(output, "");
+}
+
+TEST_P(Desktop, AMoveOutlastsASecondInstanceAndTheEndOfTheFirst)
+{
+    Process first = Start();
+    ASSERT_NO_FATAL_FAILURE(ChooseKlondike());
+    EXPECT_NO_THROW(m_display.Do({"search", "--name", "^BQ Harrows$"}));
+    const auto dealt = m_display.Capture(kTable);
+    const auto firstWaste = m_display.Capture(kStockAndWaste);
+
+    m_display.Click(kStock);
+    ASSERT_TRUE(Eventually([&] { return m_display.Capture(kStockAndWaste) != firstWaste; }));
+    ASSERT_TRUE(ClockTicks());
+    const auto moved = m_display.Capture(kTable);
+    ASSERT_NE(moved, dealt);
+
+    Process second = Start();
+    ExpectCleanEnd(second);
+    first.Signal(SIGTERM);
+    ExpectCleanEnd(first);
+
+    Process resumed = Start();
+    EXPECT_TRUE(Shows(kTable, moved));
+    m_display.Do({"key", "F1"});
+    EXPECT_TRUE(Shows(kTable, dealt)) << "the move can still be undone";
+    resumed.Signal(SIGINT);
+    ExpectCleanEnd(resumed);
+}
+
+TEST_P(Desktop, AKilledInstanceDoesNotBlockTheNext)
+{
+    Process killed = Start();
+    ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+    killed.Signal(SIGKILL);
+    killed.Wait();
+    ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
+
+    Process next = Start();
+    EXPECT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+    next.Signal(SIGHUP);
+    ExpectCleanEnd(next);
+}
+
+TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLine)
+{
+    const auto noFonts = m_dataHome.Path() / "fonts.conf";
+    std::ofstream(noFonts) << "<fontconfig><cachedir>" << m_dataHome.Path().string()
+                           << "</cachedir></fontconfig>";
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"DISPLAY", "display"},
+        {"DISPLAY=:65000", "display"},
+        {"FONTCONFIG_FILE=" + noFonts.string(), "font"},
+        {"SOLITAIRES_SCREEN=480x640", "WIDTHxHEIGHT@DPI"},
+        {"SOLITAIRES_SCREEN=480x640@192 ", "WIDTHxHEIGHT@DPI"},
+        {"SOLITAIRES_SCREEN=99999999999x640@192", "WIDTHxHEIGHT@DPI"},
+        {"SOLITAIRES_SCREEN=480x640@0", "dpi"},
+        {"SOLITAIRES_SCREEN=-480x640@192", "sides"},
+        {"SOLITAIRES_SCREEN=480x64000@192", "sides"},
+    };
+    for (const auto& [setting, complaint] : cases) {
+        SCOPED_TRACE(setting);
+        const auto [exitCode, output] = Start({setting}).Wait();
+        EXPECT_EQ(exitCode, EXIT_FAILURE);
+        EXPECT_THAT(output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Desktop, testing::Values(HIGH_RES_PROGRAM, LOW_RES_PROGRAM),
+                         [](const auto& test) { return test.index == 0 ? "HighRes" : "LowRes"; });
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+class Commands : public ProgramTest {
+protected:
+    Commands() { StartKlondike(); }
+
+    static DWORD Elapsed() { return g_pMainWnd->m_nElapsed; }
+};
+
+TEST_F(Commands, NewGameAndRestartCountTheAbandonedGameAsLost)
+{
+    const auto dealt = Table();
+    TapStock();
+    user->Wait(5s);
+    Choose(MenuItem::Restart);
+    EXPECT_EQ(Table(), dealt);
+    EXPECT_EQ(Elapsed(), 0U);
+
+    user->Wait(3s);
+    Choose(MenuItem::NewGame);
+    EXPECT_NE(Table(), dealt);
+    EXPECT_NE(Prefs().curGameNumber, KlondikeLine().dealNumber);
+    EXPECT_EQ(Statistics(), (GameStatistics{.played = 2, .totalSeconds = 8}));
+}
+
+TEST_F(Commands, UndoTakesBackWholeMovesAndThenSaysThatItCannot)
+{
+    std::vector<std::vector<std::vector<WORD>>> past;
+    for (const LineMove& move : std::span(KlondikeLine().moves).first(12)) {
+        past.push_back(Table());
+        Play({&move, 1});
+    }
+    for (; !past.empty(); past.pop_back()) {
+        TapBarButton(IDM_UNDO);
+        EXPECT_EQ(Table(), past.back());
+        EXPECT_TRUE(ViewsEqualEngine(Field(), Engine()));
+    }
+    TapBarButton(IDM_UNDO);
+    EXPECT_EQ(TextOf(GetActiveWindow()), u"No Undo");
+    user->PressKey(VK_RETURN);
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(Commands, HintsGoRoundThePossibleMovesAndBeginAgainAfterAMove)
+{
+    std::vector<CardPlace> flashed;
+    device->Host().OnPresent([&](platform::PixelView) {
+        if (!Field().Highlight().IsNowhere())
+            flashed.push_back(Field().Highlight());
+    });
+    const auto nextHint = [&] {
+        flashed.clear();
+        TapBarButton(IDM_SHOW_NEXT_MOVE);
+        return std::pair(flashed.at(0).pile, flashed.back().pile);
+    };
+    const std::pair<WORD, WORD> tapOnStock{0, 0};
+
+    const std::vector<SolMove> moves = PossibleMoves(Engine());
+    ASSERT_GT(moves.size(), 1U);
+    EXPECT_EQ(nextHint(), tapOnStock);
+    for (const SolMove move : std::span(moves).subspan(1))
+        EXPECT_EQ(nextHint(), std::pair(Engine().Cards()[move.from].pile, move.to));
+    EXPECT_EQ(nextHint(), tapOnStock);
+    TapStock();
+    EXPECT_EQ(nextHint(), tapOnStock);
+    device->Host().OnPresent(nullptr);
+}
+
+TEST_F(Commands, HelpShowsTheRulesAndCtrlAShowsAbout)
+{
+    TapBarButton(IDM_HELP);
+    EXPECT_EQ(DialogTitle(), u"Game Rules");
+    EXPECT_LT(device->CountPixels(WindowRectOf(GetFocus()), RGB(255, 255, 255)),
+              WindowRectOf(GetFocus()).Width() * WindowRectOf(GetFocus()).Height() * 95 / 100);
+    TapBarButton(IDOK);
+
+    user->PressKey(VK_CONTROL, 'Q');
+    EXPECT_TRUE(IsPlaying());
+    user->PressKey(VK_CONTROL, 'A');
+    EXPECT_EQ(TextOf(IDC_PRODUCT), u"BQ Harrows");
+    EXPECT_EQ(TextOf(IDC_VERSION), u"v.1.19");
+    EXPECT_EQ(WindowRectOf(Control(IDC_LOGO)).Width(), g_bHighResBuild ? 144 : 72);
+    user->PressKey(VK_ESCAPE);
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(Commands, TheClockStandsStillWhileAnythingElseIsInFront)
+{
+    const auto escape = [&] { user->PressKey(VK_ESCAPE); };
+    const auto loseFocus = [&] { user->Send(input::FocusChanged{false}); };
+    const auto gainFocus = [&] { user->Send(input::FocusChanged{true}); };
+    const std::pair<std::function<void()>, std::function<void()>> pauses[] = {
+        {[&] { user->PressKey(VK_F2); }, escape},
+        {[&] { Choose(MenuItem::Statistics); }, escape},
+        {[&] { Choose(MenuItem::SelectSolitaire); }, escape},
+        {[&] { TapBarButton(IDM_UNDO); }, escape},
+        {loseFocus, gainFocus},
+        {[&] { user->PressKey(VK_F2), loseFocus(); }, gainFocus},
+    };
+    for (DWORD played = 0; const auto& [begin, end] : pauses) {
+        begin();
+        user->Wait(1min);
+        end();
+        user->Wait(2s);
+        EXPECT_EQ(Elapsed(), played += 2);
+    }
+}
+
+TEST_F(Commands, ASystemClockSetBackwardsAddsNothing)
+{
+    user->Wait(2s);
+    device->Host().ShiftWallClock(-1h);
+    user->Wait(3s);
+    EXPECT_EQ(Elapsed(), 5U);
+    EXPECT_TRUE(IsPlaying());
+}
+
+} // namespace

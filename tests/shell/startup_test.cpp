@@ -1,0 +1,136 @@
+#include "tests/shell/program_fixture.h"
+#include "window/scaling.h"
+
+#include <fstream>
+
+platform::ResourceFile BrokenBarResources();
+platform::ResourceFile BrokenDatabaseResources();
+
+namespace {
+
+using Startup = ProgramTest;
+
+TEST_F(Startup, ANewUserGetsTheChooserAndThenAGame)
+{
+    Start();
+    ASSERT_TRUE(ChooserIsOpen());
+    EXPECT_EQ(device->Host().Title(), u"BQ Harrows");
+    EXPECT_GT(device->Host().IconSize().cx, 0);
+    EXPECT_EQ(device->Host().ShownCursor(), platform::Cursor::Arrow);
+
+    TapListRow(IDC_GAME_LIST, kKlondike);
+    TapBarButton(IDM_PLAY);
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(TextOf(*g_pMainWnd), u"Klondike");
+    EXPECT_TRUE(ViewsEqualEngine(Field(), Engine()));
+    const auto [width, height] = NativeScreen().size;
+    EXPECT_EQ(WindowRectOf(Field()), CeRect(0, SCALEY(26), width, height - SCALEY(26)));
+    EXPECT_EQ(device->Pixel({0, height / 2}), RGB(0, 128, 0));
+}
+
+TEST_F(Startup, LeavingTheFirstChooserEndsTheProgram)
+{
+    Start();
+    TapBarButton(IDCANCEL);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(g_pMainWnd, nullptr);
+    EXPECT_EQ(platform::LiveWindowCount(), 0U);
+}
+
+TEST_F(Startup, TheOtherConfigurationsScreenIsRefused)
+{
+    PowerOn({.screen = {{480, 640}, g_bHighResBuild ? 96 : 192}});
+    Start();
+    EXPECT_EQ(TextOf(GetActiveWindow()), u"Error");
+    user->PressKey(VK_RETURN);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(RegistryKey::Open(u"prefs").Existed());
+}
+
+TEST_F(Startup, WithoutItsMenuBarTheProgramEnds)
+{
+    PowerOn({.resources = {BrokenBarResources()}});
+    Start();
+    user->PressKey(VK_RETURN); // the library's report
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(platform::LiveWindowCount(), 0U);
+}
+
+TEST_F(Startup, AGameThatCannotBeLoadedLeadsBackToTheChooser)
+{
+    PowerOn({.resources = {BrokenDatabaseResources()}});
+    StorePreference(u"curSolId", kKlondike);
+    Start();
+    ASSERT_TRUE(ChooserIsOpen());
+    user->PressKey(VK_RETURN);
+    user->Wait(100ms);
+    EXPECT_TRUE(ChooserIsOpen());
+    EXPECT_EQ(Prefs().curSolId, kNoGame);
+    Quit();
+}
+
+TEST_F(Startup, ClosingAndStartingResumesTheGameWithItsTimeAndItsPast)
+{
+    StartKlondike();
+    const auto dealt = Table();
+    TapStock();
+    user->Wait(7s);
+    const auto left = Table();
+    Choose(MenuItem::Options); // an open dialog does not stand in the way
+    QuitAndStart();
+
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(Table(), left);
+    EXPECT_EQ(g_pMainWnd->m_nElapsed, 7U);
+    TapBarButton(IDM_UNDO);
+    EXPECT_EQ(Table(), dealt);
+}
+
+TEST_F(Startup, PlayGoesOnWhereNothingCanBeStored)
+{
+    std::ofstream(dataFolder.Path() / "file") << "no folder";
+    PowerOn({.dataFolder = dataFolder.Path() / "file" / "data"});
+    Start();
+    user->PressKey(VK_RETURN);
+    ASSERT_TRUE(IsPlaying());
+    TapStock();
+    const auto table = Table();
+
+    Choose(MenuItem::SelectSolitaire);
+    TapBarButton(IDCANCEL);
+    EXPECT_EQ(Table(), table);
+    Quit();
+}
+
+TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
+{
+    const int zoom = g_bHighResBuild ? 2 : 1;
+    std::vector<platform::ScreenMode> screens{{{320 * zoom, 240 * zoom}, 96 * zoom},
+                                              {{240 * zoom, 240 * zoom}, 96 * zoom}};
+    if (!g_bHighResBuild)
+        screens.push_back({{320, 320}, 131});
+
+    for (const platform::ScreenMode& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.size.cx << 'x' << screen.size.cy);
+        PowerOn({.screen = screen});
+        StartKlondike();
+        EXPECT_EQ(Prefs().softkeyMenu, screen.dpi == 131);
+        Play(KlondikeLine().moves);
+        EXPECT_EQ(DialogTitle(), u"Congratulations!");
+        Quit();
+    }
+}
+
+TEST_F(Startup, TheFieldAndAnOpenDialogFollowARotation)
+{
+    StartKlondike();
+    Choose(MenuItem::About);
+    user->Send(input::ScreenRotated{});
+    const auto [height, width] = NativeScreen().size;
+    const CeRect betweenTheBars(0, SCALEY(26), width, height - SCALEY(26));
+    EXPECT_EQ(WindowRectOf(GetActiveWindow()), betweenTheBars);
+    TapBarButton(IDOK);
+    EXPECT_EQ(WindowRectOf(Field()), betweenTheBars);
+}
+
+} // namespace
