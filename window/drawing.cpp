@@ -135,7 +135,10 @@ void DrawSubtleGradient(const RECT* rect, HDC hdc, COLORREF from, COLORREF to)
 void SetGradientColor(COLORREF color, int& red, int& green, int& blue)
 {
     constexpr int kLowResolutionIconPixels = 16;
-    const int darkening = g_HIDPI_IconPixels == kLowResolutionIconPixels ? 66 : 50;
+    constexpr int kLowResolutionDarkening = 66;
+    constexpr int kDarkening = 50;
+    const int darkening =
+        g_HIDPI_IconPixels == kLowResolutionIconPixels ? kLowResolutionDarkening : kDarkening;
     red = std::max(GetRValue(color) - darkening, 0);
     green = std::max(GetGValue(color) - darkening, 0);
     blue = std::max(GetBValue(color) - darkening, 0);
@@ -172,8 +175,10 @@ void DrawArrow(HDC hdc, const POINT* tip, COLORREF color, EDir dir, int size)
     const auto& [firstBand, step] =
         kArrowShapes[static_cast<int>(dir) - static_cast<int>(EDir::Up)];
     CeRect band = CeRect(firstBand) + *tip;
+    const ScopedContextState state(hdc);
+    SetBkColor(hdc, color);
     for (int i = 0; i < size; ++i) {
-        FillSolidRect(hdc, band, color);
+        ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &band, nullptr, 0, nullptr);
         band += step;
         band.InflateRect(std::abs(step.y), std::abs(step.x));
     }

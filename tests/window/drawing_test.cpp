@@ -126,6 +126,7 @@ TEST_F(Drawing, ArrowsPointTheirWay)
         DrawArrow(Context(), &tip, kRed, direction, 3);
         EXPECT_EQ(Sketch({7, 7, 12, 12}), sketch);
     }
+    EXPECT_EQ(GetBkColor(Context()), kWhite);
 }
 
 TEST_F(Drawing, SeparatorsLieAboveTheirControl)
