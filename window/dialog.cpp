@@ -114,6 +114,8 @@ void CeDialog::OnOrientationChange(int, int, bool&)
     const int oldPosition = GetScrollPos(SB_VERT);
     SetScrollInfo(SB_VERT, 0, m_nContentHeight - 1, m_nContentHeight - 1);
     ScrollContent(SB_VERT, oldPosition - GetScrollPos(SB_VERT));
+    // The bar is up now, and OnSize takes it down again if the content fits.
+    m_bVScroll = true;
 }
 
 LRESULT CeDialog::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled)

@@ -216,3 +216,11 @@ TEST_F(ScrollingDialog, TheTopStaysWithinReachAfterARotation)
     EXPECT_EQ(ScrollBy(SB_TOP), 0);
     EXPECT_EQ(ScrollBy(SB_BOTTOM), m_content - SCALEY(150));
 }
+
+TEST_F(ScrollingDialog, ARotationLeavesNoBarWhereTheContentFits)
+{
+    SetHeight(m_content);
+    m_user.Send(platform::input::ScreenRotated{});
+    SetHeight(m_content + 10);
+    EXPECT_FALSE(m_form.GetStyle() & WS_VSCROLL);
+}
