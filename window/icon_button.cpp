@@ -16,7 +16,9 @@ constexpr UINT kDoubleTapMilliseconds = 250;
 UINT RepeatMilliseconds(int repeatsSoFar)
 {
     constexpr int kSlowRepeats = 3;
-    return repeatsSoFar < kSlowRepeats ? 200 : 50;
+    constexpr UINT kSlowMilliseconds = 200;
+    constexpr UINT kFastMilliseconds = 50;
+    return repeatsSoFar < kSlowRepeats ? kSlowMilliseconds : kFastMilliseconds;
 }
 
 } // namespace
@@ -59,7 +61,7 @@ void CeIconButton::AddButton(CeIconButtonBase* button)
 
 void CeIconButton::AddButtonAfter(UINT id, CeIconButtonBase* button)
 {
-    GetButton(id);
+    GetButton(id); // for the cursor that it leaves
     m_buttons.InsertAfterCurrent(Adopt(button));
 }
 
@@ -263,6 +265,9 @@ void CeIconButton::OnLButtonUp(UINT, POINT, bool& bHandled)
     bHandled = true;
     m_bTracking = false;
     SetCurrentButtonPressed(false);
+    // A button that was removed during its press has left the stylus captured.
+    if (GetCapture() == m_hWnd)
+        ReleaseCapture();
 
     const CeIconButtonBase* button = CurrentButton();
     if (button && m_nClickState < IBN_DBLCLK) {

@@ -169,6 +169,15 @@ TEST_F(IconButton, DisablingEndsAPress)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(IconButton, AButtonRemovedDuringItsPressDoesNotKeepTheStylus)
+{
+    Press(kOnSecond);
+    m_strip.RemoveButton(kSecond);
+    Lift(kOnSecond);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_THAT(m_parent.commands, ElementsAre(MAKEWPARAM(kSecond, IBN_PRESSED)));
+}
+
 TEST_F(IconButton, SubsumingTakesAControlsPlaceAndId)
 {
     const HWND control = AddChild(WC_BUTTON, {10, 50, 70, 90}, 0, IDC_APPLY);
