@@ -38,8 +38,6 @@ HWND OwnerFor(HWND parent)
 
 CeSet<HWND, HWND> CeBaseDialog::m_setModeless(kModelessBlockSize);
 
-void CeTrace(const WCHAR*, ...) {}
-
 CeBaseDialog::CeBaseDialog(const WCHAR* lpszTemplateName) : m_lpszTemplate(lpszTemplateName) {}
 
 CeBaseDialog::CeBaseDialog(UINT nIDTemplate) : CeBaseDialog(MAKEINTRESOURCE(nIDTemplate)) {}

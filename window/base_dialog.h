@@ -10,9 +10,6 @@
 
 extern template class CeSet<HWND, HWND>;
 
-// The library's trace hook, which does nothing.
-void CeTrace(const WCHAR* format, ...);
-
 // A message that no handler takes is left to the dialog manager.
 class CeBaseDialog : public CeBaseWnd, public CeMsgWnd {
 public:

@@ -26,3 +26,5 @@ void DebugLog(const WCHAR* format, ...)
     OutputDebugStringW(u"\n");
     AppendLineToFile(kLogFile, line);
 }
+
+void CeTrace(const WCHAR*, ...) {}

@@ -1,5 +1,6 @@
 #include "window/dialog.h"
 
+#include "window/debug_log.h"
 #include "window/scaling.h"
 
 #include <algorithm>
@@ -7,6 +8,28 @@
 namespace {
 
 constexpr int kLineStep = 20;
+
+int RequestedPosition(UINT request, int position, int thumb, int page, int limit)
+{
+    switch (request) {
+    case SB_LINEUP:
+        return position - SCALEX(kLineStep);
+    case SB_LINEDOWN:
+        return position + SCALEX(kLineStep);
+    case SB_PAGEUP:
+        return position - page;
+    case SB_PAGEDOWN:
+        return position + page;
+    case SB_THUMBTRACK:
+        return thumb;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return limit;
+    default:
+        return position;
+    }
+}
 
 } // namespace
 
@@ -147,28 +170,13 @@ void CeDialog::Scroll(int nBar, UINT nSBCode, int thumb, int page)
 {
     const int position = GetScrollPos(nBar);
     const int limit = GetScrollLimit(nBar);
-    const int wanted = [&] {
-        switch (nSBCode) {
-        case SB_LINEUP:
-            return position - SCALEX(kLineStep);
-        case SB_LINEDOWN:
-            return position + SCALEX(kLineStep);
-        case SB_PAGEUP:
-            return position - page;
-        case SB_PAGEDOWN:
-            return position + page;
-        case SB_THUMBTRACK:
-            return thumb;
-        case SB_TOP:
-            return 0;
-        case SB_BOTTOM:
-            return limit;
-        default:
-            return position;
-        }
-    }();
-
+    const int wanted = RequestedPosition(nSBCode, position, thumb, page, limit);
     const int target = wanted < 0 ? 0 : std::min(wanted, limit - page + 1);
+    if constexpr (kTracing) {
+        CeTrace(nBar == SB_HORZ ? u"H: New: %d Orig: %d Min: %d Max: %d\n"
+                                : u"V: New: %d Orig: %d Min: %d Max: %d\n",
+                target, position, 0, limit);
+    }
     if (target == position)
         return;
     ScrollContent(nBar, position - target);

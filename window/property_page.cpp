@@ -1,5 +1,6 @@
 #include "window/property_page.h"
 
+#include "window/debug_log.h"
 #include "window/property_sheet.h"
 
 CePropertyPage::CePropertyPage(UINT nIDTemplate, UINT nIDIcon, const WCHAR* pszTitle,
@@ -49,6 +50,8 @@ void CePropertyPage::CommonConstruct(const WCHAR* pszTemplate, const WCHAR* pszT
 
 INT_PTR CePropertyPage::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
+    if constexpr (kTracing)
+        CeTrace(u"hPage = %x, uMsg = 0x%x, wParam = %x, lParam = %x\n", hWnd, uMsg, wParam, lParam);
     if (uMsg != WM_INITDIALOG)
         return FALSE;
     const auto* record = FromParam<const PROPSHEETPAGE*>(lParam);
