@@ -263,8 +263,7 @@ void CeChildMgr::EndUpdate()
 
 void CeChildMgr::OffsetChildren(HWND hWndParent, CeSize offset)
 {
-    for (HWND child = GetWindow(hWndParent, GW_CHILD); child;
-         child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : ChildWindowsOf(hWndParent)) {
         const CeRect moved = WindowRectIn(child, hWndParent) + offset;
         MoveWindow(child, moved.left, moved.top, moved.Width(), moved.Height(), TRUE);
     }
@@ -274,8 +273,7 @@ void CeChildMgr::ValidateChildBkgnd(HDC hdc, HWND hWndParent)
 {
     CeRect clip;
     GetClipBox(hdc, &clip);
-    for (HWND child = GetWindow(hWndParent, GW_CHILD); child;
-         child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : ChildWindowsOf(hWndParent)) {
         if (IsWindowVisible(child) && !IsGroupBox(child))
             clip = WindowRectIn(child, hWndParent);
     }

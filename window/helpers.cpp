@@ -27,6 +27,14 @@ std::u16string ClassNameOf(HWND hWnd)
     return name;
 }
 
+std::vector<HWND> ChildWindowsOf(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND next = GetWindow(parent, GW_CHILD); next; next = GetWindow(next, GW_HWNDNEXT))
+        children.push_back(next);
+    return children;
+}
+
 int ShowMessageBox(const WCHAR* text, UINT type)
 {
     return MessageBoxW(nullptr, text, nullptr, type);

@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 #include <string>
+#include <vector>
 
 HINSTANCE GetAppInstance();
 HINSTANCE InstanceOrApp(HINSTANCE instance);
@@ -12,6 +13,9 @@ HWND GetActiveTopLevelWindow();
 
 // Empty when there is no such window.
 std::u16string ClassNameOf(HWND hWnd);
+
+// In z-order, the uppermost first.
+std::vector<HWND> ChildWindowsOf(HWND parent);
 
 // A box without owner, under the platform's default caption.
 int ShowMessageBox(const WCHAR* text, UINT type);

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/gdi_guards.h"
 #include "platform/resources.h"
+#include "window/helpers.h"
 #include "window/placement_batch.h"
 #include "window/scaling.h"
 
@@ -38,14 +39,6 @@ int DotsPerInch(LONG pixelsPerMetre)
 int Rescaled(int length, int fromDpi, int toDpi)
 {
     return (length * toDpi + fromDpi / 2) / fromDpi;
-}
-
-std::vector<HWND> ControlsOf(HWND dialog)
-{
-    std::vector<HWND> controls;
-    for (HWND next = GetWindow(dialog, GW_CHILD); next; next = GetWindow(next, GW_HWNDNEXT))
-        controls.push_back(next);
-    return controls;
 }
 
 } // namespace
@@ -157,7 +150,7 @@ BOOL RelayoutDialog(HINSTANCE instance, HWND dialog, const WCHAR* templateName)
     if (!places || !IsWindow(dialog))
         return FALSE;
 
-    std::vector<HWND> unplaced = ControlsOf(dialog);
+    std::vector<HWND> unplaced = ChildWindowsOf(dialog);
     PlacementBatch batch(static_cast<int>(places->size()));
     for (const auto& [id, rect] : *places) {
         if (const auto control = std::ranges::find(unplaced, id, GetDlgCtrlID);

@@ -70,8 +70,8 @@ public:
     void SetOwnership(CeOwnership ownership) { m_pfnDestroy = DestroyerFor(ownership); }
     void SetCompare(CompareFunction compare) { m_pfnCompare = compare ? compare : CompareValues; }
 
-    // The ranges, in ascending order from index 0, follow removals. The list ends with its last
-    // one.
+    // The ranges, in ascending order from index 0, follow removals. An empty range is dropped, and
+    // with the last one their list.
     void AttachRanges(std::unique_ptr<CeList<CeRange*>> ranges) { m_pRanges = std::move(ranges); }
     CeList<CeRange*>* GetRanges() const { return m_pRanges.get(); }
 

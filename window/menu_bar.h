@@ -17,7 +17,7 @@ struct CMenuBarItem {
 
 class CMenuBar {
 public:
-    enum checkState { Toggle, Check, Clear };
+    enum checkState : int { Toggle, Check, Clear };
 
     CMenuBar(HWND parent, HINSTANCE instance, UINT barId, UINT softkeyBarId, bool softkeyMode,
              int bmpId, int bmpImages, DWORD flags);

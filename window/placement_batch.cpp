@@ -9,8 +9,6 @@ PlacementBatch::~PlacementBatch()
 
 void PlacementBatch::Place(HWND hWnd, const CeRect& rect)
 {
-    if (IsWindow(hWnd)) {
-        m_batch = DeferWindowPos(m_batch, hWnd, nullptr, rect.left, rect.top, rect.Width(),
-                                 rect.Height(), SWP_NOZORDER);
-    }
+    m_batch = DeferWindowPos(m_batch, hWnd, nullptr, rect.left, rect.top, rect.Width(),
+                             rect.Height(), SWP_NOZORDER);
 }

@@ -11,7 +11,7 @@ public:
     PlacementBatch(const PlacementBatch&) = delete;
     PlacementBatch& operator=(const PlacementBatch&) = delete;
 
-    // A window that does not exist is passed over, as it would fail the whole batch.
+    // A window that does not exist is passed over.
     void Place(HWND hWnd, const CeRect& rect);
 
 private:

@@ -40,8 +40,7 @@ inline std::u16string TextOf(HWND window)
 inline std::string ActiveBoxText()
 {
     std::u16string text;
-    for (HWND child = GetWindow(GetActiveWindow(), GW_CHILD); child;
-         child = GetWindow(child, GW_HWNDNEXT))
+    for (const HWND child : ChildWindowsOf(GetActiveWindow()))
         text += TextOf(child);
     return {text.begin(), text.end()};
 }

@@ -3,6 +3,8 @@
 #include "platform/resources.h"
 #include "platform/windowing.h"
 #include "tests/support/scaled_device.h"
+#include "window/geometry.h"
+#include "window/helpers.h"
 #include "window/hidpi.h"
 
 #include <gmock/gmock.h>
@@ -96,9 +98,8 @@ TEST_F(Hidpi, ADialogIsLaidOutAfterAnotherTemplateByIdAndOrder)
     EXPECT_TRUE(RelayoutDialog(nullptr, dialog, MAKEINTRESOURCE(911)));
 
     std::vector<std::pair<int, int>> edges;
-    for (HWND next = GetWindow(dialog, GW_CHILD); next; next = GetWindow(next, GW_HWNDNEXT)) {
-        RECT rect{};
-        GetWindowRect(next, &rect);
+    for (const HWND control : ChildWindowsOf(dialog)) {
+        const CeRect rect = WindowRectOf(control);
         edges.emplace_back(rect.left, rect.right);
     }
     EXPECT_THAT(edges, ElementsAre(std::pair{30, 90}, std::pair{90, 210}, std::pair{60, 120}));
