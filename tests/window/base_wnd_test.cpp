@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/gdi_guards.h"
 #include "tests/window/window_test.h"
 
 namespace {
@@ -89,4 +90,61 @@ TEST_F(BaseWnd, ItsTextIsCopiedEvenWhenEmpty)
         EXPECT_TRUE(m_child.CopyWindowText());
         EXPECT_EQ(m_device.Host().ClipboardText(), text);
     }
+}
+
+TEST_F(BaseWnd, WhatIsInvalidWaitsWhileRedrawingIsOff)
+{
+    m_user.Settle();
+    const CeRect stale(5, 5, 20, 10);
+    m_child.SetRedraw(FALSE);
+    m_child.InvalidateRect(&stale, TRUE);
+    m_user.Settle();
+
+    const OwnedRegion region(CreateRectRgn(0, 0, 0, 0));
+    m_child.GetUpdateRgn(region.get(), FALSE);
+    CeRect waiting;
+    GetRgnBox(region.get(), &waiting);
+    EXPECT_EQ(waiting, stale);
+
+    m_child.SetRedraw(TRUE);
+    m_child.UpdateWindow();
+    EXPECT_FALSE(m_child.GetUpdateRect(nullptr, FALSE));
+}
+
+TEST_F(BaseWnd, OnlyTheWindowContextReachesTheFrame)
+{
+    m_child.ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+    m_user.Settle();
+    for (const auto& [hdc, color] :
+         {std::pair(m_child.GetWindowDC(), kRed), {m_child.GetDC(), kBlue}}) {
+        FillSolidRect(hdc, {-10, -10, 100, 100}, color);
+        m_child.ReleaseDC(hdc);
+    }
+    m_user.Settle();
+    EXPECT_EQ(ColorAt({10, 20}), kRed);
+    EXPECT_EQ(ColorAt({30, 30}), kBlue);
+}
+
+TEST_F(BaseWnd, AGreyCaretInvertsHalfAsManyPixelsAsASolidOne)
+{
+    const auto shownPixels = [&] {
+        m_child.ShowCaret();
+        m_user.Settle();
+        return CountPixels(PlaceOf(m_child), kBlack);
+    };
+    m_child.CreateSolidCaret(4, 10);
+    EXPECT_EQ(shownPixels(), 40);
+    m_child.CreateGrayCaret(4, 10);
+    EXPECT_EQ(shownPixels(), 20);
+}
+
+TEST_F(BaseWnd, TheDoneButtonSendsOkWhileItIsShown)
+{
+    const POINT corner{GetSystemMetrics(SM_CXSCREEN) - SCALEX(13), SCALEY(13)};
+    for (const DWORD state : {SHDB_SHOW, SHDB_HIDE}) {
+        m_parent.SHDoneButton(state);
+        m_user.Settle();
+        m_user.Tap(corner);
+    }
+    EXPECT_THAT(m_parent.commands, ElementsAre(IDOK));
 }

@@ -126,6 +126,18 @@ TEST_F(Dialog, TappingALabelFocusesTheControlBehindIt)
     EXPECT_TRUE(IsChild(m_form.GetDlgItem(IDC_CITY), GetFocus()));
 }
 
+TEST_F(Dialog, TheFocusIsSteppedThroughItsControlsAndWrapsAround)
+{
+    RunModal();
+    const HWND name = m_form.GetDlgItem(IDC_NAME);
+    const HWND apply = m_form.GetDlgItem(IDC_APPLY);
+    EXPECT_EQ(m_form.GetNextDlgTabItem(name, TRUE), apply);
+    m_form.PrevDlgCtrl();
+    EXPECT_EQ(GetFocus(), apply);
+    m_form.NextDlgCtrl();
+    EXPECT_EQ(GetFocus(), name);
+}
+
 TEST_F(Dialog, ColoursItsLabelsWithTheHandlersBrush)
 {
     m_form.labelBrush.reset(CreateSolidBrush(kRed));
