@@ -1,5 +1,6 @@
 # cmake -DNM=<nm> -DARCHIVE=<archive> -DOUTPUT=<file> -P ListExports.cmake
 # Writes the linker options that keep and export the window library, and nothing else.
+cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${NM} --defined-only --extern-only --portability ${ARCHIVE}
                 OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
