@@ -1,10 +1,10 @@
 #include "platform/device.h"
 
-#include "platform/controls/html_view_control.h"
-#include "platform/controls/image_lists.h"
-#include "platform/controls/menu.h"
+#include "platform/controls/html/html_view_control.h"
+#include "platform/controls/menus/menu.h"
 #include "platform/controls/standard_classes.h"
 #include "platform/gdi/graphics.h"
+#include "platform/gdi/image_lists.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/environment.h"
 #include "platform/kernel/file.h"

@@ -1,6 +1,6 @@
 #include "platform/controls/button.h"
 
-#include "platform/controls/dialog_navigation.h"
+#include "platform/controls/dialogs/dialog_navigation.h"
 #include "platform/gdi/rect.h"
 #include "platform/kernel/environment.h"
 

@@ -1,6 +1,6 @@
 #include "platform/controls/list_box.h"
 
-#include "platform/controls/dialog_navigation.h"
+#include "platform/controls/dialogs/dialog_navigation.h"
 #include "platform/kernel/environment.h"
 #include "platform/kernel/text.h"
 #include "platform/windows/text_buffer.h"

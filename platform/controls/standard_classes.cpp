@@ -2,10 +2,10 @@
 
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
-#include "platform/controls/dialog.h"
+#include "platform/controls/dialogs/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_view.h"
-#include "platform/controls/property_sheet.h"
+#include "platform/controls/property_sheet/property_sheet.h"
 #include "platform/controls/static_control.h"
 #include "platform/controls/tab_control.h"
 

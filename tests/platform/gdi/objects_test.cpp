@@ -1,14 +1,14 @@
-#include "tests/platform/gdi/drawing_test.h"
+#include "tests/platform/gdi/drawing_fixture.h"
 
 namespace {
 
-using Objects = DrawingTest;
+using Objects = DrawingFixture;
 
 TEST_F(Objects, AContextMayBeDeletedBeforeItsSelectedBitmap)
 {
     const auto before = platform::LiveGdiObjectCount();
-    const HDC buffer = CreateCompatibleDC(dc);
-    const HBITMAP bitmap = CreateCompatibleBitmap(dc, 4, 4);
+    const HDC buffer = CreateCompatibleDC(m_dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(m_dc, 4, 4);
     SelectObject(buffer, bitmap);
     EXPECT_EQ(platform::LiveGdiObjectCount(), before + 2);
 
@@ -20,28 +20,28 @@ TEST_F(Objects, AContextMayBeDeletedBeforeItsSelectedBitmap)
 TEST_F(Objects, StaleHandlesFailWhileASelectedObjectServesOn)
 {
     const HBRUSH brush = CreateSolidBrush(kRed);
-    const HDC gone = CreateCompatibleDC(dc);
-    EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH));
+    const HDC gone = CreateCompatibleDC(m_dc);
+    EXPECT_EQ(SelectObject(m_dc, brush), GetStockObject(WHITE_BRUSH));
     DeleteObject(brush);
     DeleteDC(gone);
 
     EXPECT_FALSE(DeleteObject(brush));
-    EXPECT_FALSE(DeleteObject(dc));
-    EXPECT_EQ(SelectObject(dc, brush), nullptr);
-    EXPECT_FALSE(FillRect(dc, &kSheet, brush));
-    EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, gone, 0, 0, SRCCOPY));
+    EXPECT_FALSE(DeleteObject(m_dc));
+    EXPECT_EQ(SelectObject(m_dc, brush), nullptr);
+    EXPECT_FALSE(FillRect(m_dc, &kSheet, brush));
+    EXPECT_FALSE(BitBlt(m_dc, 0, 0, 1, 1, gone, 0, 0, SRCCOPY));
     EXPECT_FALSE(LineTo(gone, 1, 1));
 
-    Rectangle(dc, 0, -1, 3, 2);
-    EXPECT_THAT(dc, Shows(Rows{"#r#"}));
+    Rectangle(m_dc, 0, -1, 3, 2);
+    EXPECT_THAT(m_dc, Shows(Rows{"#r#"}));
 }
 
 TEST_F(Objects, SystemBrushesSurviveBeingDeleted)
 {
     const HBRUSH brush = GetSysColorBrush(COLOR_HIGHLIGHT | SYS_COLOR_INDEX_FLAG);
     DeleteObject(brush);
-    EXPECT_TRUE(FillRect(dc, &kSheet, brush));
-    EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_TRUE(FillRect(m_dc, &kSheet, brush));
+    EXPECT_EQ(GetPixel(m_dc, 0, 0), GetSysColor(COLOR_HIGHLIGHT));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/platform/gdi/drawing_test.h"
+#include "tests/platform/gdi/drawing_fixture.h"
 
 #include <cstdlib>
 #include <set>
@@ -7,12 +7,12 @@ namespace {
 
 constexpr int kLineHeight = 13;
 
-class Text : public DrawingTest {
+class Text : public DrawingFixture {
 protected:
     SIZE Extent(std::u16string_view text) const
     {
         SIZE size{};
-        GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), 0, nullptr, nullptr,
+        GetTextExtentExPointW(m_dc, text.data(), static_cast<int>(text.size()), 0, nullptr, nullptr,
                               &size);
         return size;
     }
@@ -20,14 +20,14 @@ protected:
     Rows Drawn(const WCHAR* text, UINT format, RECT rect = kSheet) const
     {
         Clear();
-        DrawTextW(dc, text, -1, &rect, format);
-        return RowsOf(dc, {kSheet.right, kSheet.bottom});
+        DrawTextW(m_dc, text, -1, &rect, format);
+        return RowsOf(m_dc, {kSheet.right, kSheet.bottom});
     }
 
     Rows DrawnIn(const LOGFONTW& description, const WCHAR* text) const
     {
         const OwnedFont font(CreateFontIndirectW(&description));
-        const ScopedSelection selection(dc, font.get());
+        const ScopedSelection selection(m_dc, font.get());
         return Drawn(text, DT_LEFT);
     }
 };
@@ -51,7 +51,7 @@ TEST_F(Text, AFontIsSizedByItsCellOrByItsCharacters)
     for (const auto& [asked, cell] : cellHeights) {
         const LOGFONTW description{.lfHeight = asked};
         const OwnedFont font(CreateFontIndirectW(&description));
-        const ScopedSelection selection(dc, font.get());
+        const ScopedSelection selection(m_dc, font.get());
         const RECT ink = InkOf(Drawn(u"Hg", DT_LEFT));
         EXPECT_EQ(Extent(u"Hg").cy, cell) << asked;
         EXPECT_LE(ink.bottom, cell) << asked;
@@ -79,7 +79,7 @@ TEST_F(Text, MeasuringTellsHowMuchFits)
     int fitting = 0;
     int extents[4] = {};
     SIZE size{};
-    GetTextExtentExPointW(dc, u"WiWi", 4, Extent(u"WiW").cx, &fitting, extents, &size);
+    GetTextExtentExPointW(m_dc, u"WiWi", 4, Extent(u"WiW").cx, &fitting, extents, &size);
 
     EXPECT_EQ(fitting, 3);
     EXPECT_THAT(extents,
@@ -126,21 +126,21 @@ TEST_F(Text, IsLaidOutAsItsFormatAsks)
 TEST_F(Text, CalculatingTheRectangleDrawsNothing)
 {
     RECT rect{5, 5, 5 + Extent(u"one two ").cx, 5};
-    EXPECT_EQ(DrawTextW(dc, u"one two three", -1, &rect, DT_WORDBREAK | DT_CALCRECT),
+    EXPECT_EQ(DrawTextW(m_dc, u"one two three", -1, &rect, DT_WORDBREAK | DT_CALCRECT),
               2 * kLineHeight);
     EXPECT_EQ(rect.right, 5 + Extent(u"one two").cx);
     EXPECT_EQ(rect.bottom, 5 + 2 * kLineHeight);
-    EXPECT_EQ(InkOf(RowsOf(dc, {kSheet.right, kSheet.bottom})).right, 0);
+    EXPECT_EQ(InkOf(RowsOf(m_dc, {kSheet.right, kSheet.bottom})).right, 0);
 }
 
 TEST_F(Text, FillsItsCellOnlyWhenOpaque)
 {
-    SetBkColor(dc, kRed);
+    SetBkColor(m_dc, kRed);
     const RECT cell = InkOf(Drawn(u"  ", DT_LEFT));
     EXPECT_EQ(cell.right, Extent(u"  ").cx);
     EXPECT_EQ(cell.bottom, kLineHeight);
 
-    SetBkMode(dc, TRANSPARENT);
+    SetBkMode(m_dc, TRANSPARENT);
     EXPECT_EQ(InkOf(Drawn(u"  ", DT_LEFT)).right, 0);
 }
 
