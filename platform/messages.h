@@ -69,7 +69,7 @@ struct MSG {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    POINT pt; // where the stylus last was, on the screen
+    POINT pt; // of input: where the stylus was, on the screen
 };
 
 // WM_CREATE
@@ -132,8 +132,6 @@ constexpr UINT SB_ENDSCROLL = 8;
 
 // The stylus messages
 constexpr UINT MK_LBUTTON = 0x0001;
-constexpr UINT MK_SHIFT = 0x0004;
-constexpr UINT MK_CONTROL = 0x0008;
 
 // The point of a stylus message, which is negative left of and above the window.
 constexpr POINT PointFromParam(LPARAM lParam)

@@ -84,6 +84,7 @@ struct NMRGINFO {
 };
 
 // Waits until the stylus lifts or moves away, which gives 0, or has been held: GN_CONTEXTMENU.
+// The answer is only ever returned, so SHRG_RETURNCMD is required.
 DWORD SHRecognizeGesture(const SHRGINFO* info);
 
 constexpr DWORD NIM_ADD = 0;

@@ -58,8 +58,6 @@ BOOL IsWindowEnabled(HWND window);
 DWORD GetWindowThreadProcessId(HWND window, DWORD* processId);
 
 // Siblings run from the top of the z-order down. A new child goes to the bottom.
-constexpr UINT GW_HWNDFIRST = 0;
-constexpr UINT GW_HWNDLAST = 1;
 constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
@@ -201,7 +199,6 @@ struct SCROLLINFO {
     int nMax;
     UINT nPage;
     int nPos;
-    int nTrackPos;
 };
 
 constexpr UINT SW_SCROLLCHILDREN = 0x0001;
@@ -223,9 +220,6 @@ constexpr int SM_CXVSCROLL = 2;
 constexpr int SM_CYHSCROLL = 3;
 constexpr int SM_CYCAPTION = 4;
 constexpr int SM_CXBORDER = 5;
-constexpr int SM_CYBORDER = 6;
-constexpr int SM_CXICON = 11;
-constexpr int SM_CYMENU = 15;
 constexpr int SM_CXSMICON = 49;
 
 int GetSystemMetrics(int index);

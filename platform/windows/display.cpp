@@ -61,7 +61,6 @@ using namespace platform;
 int GetSystemMetrics(int index)
 {
     constexpr int kCaptionHeight = 22;
-    constexpr int kIconSize = 32;
     constexpr int kSmallIconSize = 16;
 
     switch (index) {
@@ -75,12 +74,7 @@ int GetSystemMetrics(int index)
     case SM_CYCAPTION:
         return Scaled(kCaptionHeight);
     case SM_CXBORDER:
-    case SM_CYBORDER:
         return theme::LineWidth();
-    case SM_CXICON:
-        return Scaled(kIconSize);
-    case SM_CYMENU:
-        return theme::BarHeight();
     case SM_CXSMICON:
         return Scaled(kSmallIconSize);
     default:

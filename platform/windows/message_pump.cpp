@@ -43,6 +43,7 @@ std::optional<MSG> MessagePump::Take(const MessageFilter& filter,
             return std::nullopt;
         if (const auto message = TakeQueued(filter))
             return message;
+        // The loop is to cancel itself before any more input is read.
         if (m_isClosing && stillWanted)
             return std::nullopt;
     } while (InputQueue::Current().ProcessEvent());

@@ -23,8 +23,8 @@ public:
         int& m_depth;
     };
 
-    // Does not wait. Input is acted on as it is read, which may end the caller's loop: once
-    // `stillWanted` says no, the rest is left for the loop outside.
+    // Does not wait. A modal loop gives `stillWanted`, since input is acted on as it is read and
+    // may end the loop: the rest is then left for the loop outside.
     std::optional<MSG> Take(const MessageFilter& filter,
                             const std::function<bool()>& stillWanted = {});
 

@@ -17,10 +17,6 @@ HWND Sibling(const WindowPtr& window, UINT relation)
     const std::vector<WindowPtr>& siblings = window->parent->children;
     const auto place = std::ranges::find(siblings, window);
     switch (relation) {
-    case GW_HWNDFIRST:
-        return siblings.front()->handle;
-    case GW_HWNDLAST:
-        return siblings.back()->handle;
     case GW_HWNDNEXT:
         return window == siblings.back() ? nullptr : place[1]->handle;
     case GW_HWNDPREV:

@@ -155,8 +155,7 @@ std::optional<MSG> Stylus::MessageFor(const WindowPtr& window, UINT message) con
     if (!window)
         return std::nullopt;
     const POINT origin = window->ClientOrigin();
-    const WPARAM keys = (m_isDown ? MK_LBUTTON : 0) | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
-                        (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
+    const WPARAM keys = m_isDown ? MK_LBUTTON : 0;
     return MSG{window->handle, message, keys,
                MAKELPARAM(m_position.x - origin.x, m_position.y - origin.y), m_position};
 }
