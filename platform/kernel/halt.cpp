@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <utility>
 
 // The bounds of the program's own code, from the linker.
 extern "C" const char __executable_start[], etext[];
@@ -14,23 +15,33 @@ namespace {
 constexpr int kHaltSignal = SIGUSR2;
 constexpr std::chrono::microseconds kSignalInterval{500};
 
-// Inside a system library the thread may hold the heap's lock, so it gets this many chances to be
-// found elsewhere. After that it is taken to be blocked there.
-constexpr int kPatientSignals = 200;
+constexpr int kStandstillsWhenBlocked = 200;
 
 constinit thread_local std::atomic<Halt*> t_halt = nullptr;
 constinit thread_local std::atomic<int> t_deferrals = 0;
 
-bool InterruptedInProgram([[maybe_unused]] const ucontext_t& context)
+const char* InterruptedInstruction([[maybe_unused]] const ucontext_t& context)
 {
 #if defined(__x86_64__)
-    const auto* instruction = reinterpret_cast<const char*>(context.uc_mcontext.gregs[REG_RIP]);
+    return reinterpret_cast<const char*>(context.uc_mcontext.gregs[REG_RIP]);
 #elif defined(__aarch64__)
-    const auto* instruction = reinterpret_cast<const char*>(context.uc_mcontext.pc);
+    return reinterpret_cast<const char*>(context.uc_mcontext.pc);
 #else
-    const char* instruction = nullptr;
+    return nullptr;
 #endif
-    return instruction >= __executable_start && instruction < etext;
+}
+
+// Inside a system library the thread may hold the heap's lock, so it is parked there only when
+// signal after signal finds it where the one before did.
+bool MayParkAt(const char* instruction)
+{
+    constinit thread_local const char* previous = nullptr;
+    constinit thread_local int standstills = 0;
+    if (instruction >= __executable_start && instruction < etext)
+        return true;
+    const bool stoodStill = std::exchange(previous, instruction) == instruction;
+    standstills = stoodStill ? standstills + 1 : standstills / 2;
+    return standstills >= kStandstillsWhenBlocked;
 }
 
 } // namespace
@@ -60,9 +71,7 @@ void Halt::Enforce(pthread_t thread)
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigaction(kHaltSignal, &action, nullptr);
 
-    for (int sent = 0; m_state != State::Parked; ++sent) {
-        if (State requested = State::Requested; sent == kPatientSignals)
-            m_state.compare_exchange_strong(requested, State::Overdue);
+    while (m_state != State::Parked) {
         pthread_kill(thread, kHaltSignal);
         std::this_thread::sleep_for(kSignalInterval);
     }
@@ -78,9 +87,8 @@ void Halt::OnSignal(int, siginfo_t*, void* context)
 {
     if (t_deferrals > 0 || !IsRequested())
         return;
-    Halt& halt = *t_halt;
-    if (halt.m_state == State::Overdue || InterruptedInProgram(*static_cast<ucontext_t*>(context)))
-        halt.Park();
+    if (MayParkAt(InterruptedInstruction(*static_cast<ucontext_t*>(context))))
+        t_halt.load()->Park();
 }
 
 void Halt::Park()

@@ -35,7 +35,7 @@ public:
     };
 
 private:
-    enum class State { Running, Ended, Requested, Overdue, Parked };
+    enum class State { Running, Ended, Requested, Parked };
 
     static void OnSignal(int, siginfo_t*, void* context);
     [[noreturn]] void Park();
