@@ -132,9 +132,10 @@ void SdlHost::Wake()
     Push(kWakeEvent);
 }
 
+// The computer's, not the process's: deals are seeded with it, also right after the start.
 Milliseconds SdlHost::Uptime() const
 {
-    return std::chrono::floor<Milliseconds>(Clock::now() - m_start);
+    return std::chrono::floor<Milliseconds>(Clock::now().time_since_epoch());
 }
 
 std::chrono::sys_seconds SdlHost::WallClock() const

@@ -49,7 +49,6 @@ private:
     SdlSurface m_icon;
     std::unique_ptr<SDL_Cursor, SdlDeleter<SDL_FreeCursor>> m_waitCursor;
     std::deque<input::Event> m_events;
-    const Clock::time_point m_start = Clock::now();
     Clock::time_point m_nextFrame;
 };
 
