@@ -17,7 +17,7 @@ constexpr UINT NM_RECOGNIZEGESTURE = 0U - 50;
 
 constexpr const WCHAR* WC_LISTVIEW = u"SysListView32";
 
-constexpr UINT LVM_GETITEMRECT = 0x100E;
+constexpr UINT LVM_GETITEMRECT = 0x100E; // for tests
 constexpr UINT LVM_ENSUREVISIBLE = 0x1013;
 constexpr UINT LVM_GETCOLUMNWIDTH = 0x101D;
 constexpr UINT LVM_SETCOLUMNWIDTH = 0x101E;
@@ -25,7 +25,7 @@ constexpr UINT LVM_SETITEMSTATE = 0x102B; // of every row when wParam is -1
 constexpr UINT LVM_GETSELECTIONMARK = 0x1042;
 constexpr UINT LVM_INSERTITEMW = 0x104D;
 constexpr UINT LVM_INSERTCOLUMNW = 0x1061;
-constexpr UINT LVM_GETITEMTEXTW = 0x1073;
+constexpr UINT LVM_GETITEMTEXTW = 0x1073; // for tests
 constexpr UINT LVM_SETITEMTEXTW = 0x1074;
 
 constexpr UINT LVN_KEYDOWN = 0U - 155;
@@ -49,7 +49,6 @@ constexpr UINT LVCF_FMT = 0x0001;
 constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
 
-constexpr int LVCFMT_LEFT = 0;
 constexpr int LVCFMT_CENTER = 2;
 
 struct LVCOLUMNW {
@@ -87,7 +86,7 @@ constexpr const WCHAR* WC_TABCONTROL = u"SysTabControl32";
 constexpr UINT TCM_GETITEMCOUNT = 0x1304;
 constexpr UINT TCM_DELETEITEM = 0x1308;
 constexpr UINT TCM_DELETEALLITEMS = 0x1309;
-constexpr UINT TCM_GETITEMRECT = 0x130A;
+constexpr UINT TCM_GETITEMRECT = 0x130A; // for tests
 constexpr UINT TCM_GETCURSEL = 0x130B;
 constexpr UINT TCM_SETCURSEL = 0x130C;
 constexpr UINT TCM_GETITEMW = 0x133C;

@@ -25,7 +25,6 @@ constexpr int BST_CHECKED = 1;
 
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT BN_SETFOCUS = 6;
-constexpr UINT BN_KILLFOCUS = 7;
 
 constexpr const WCHAR* WC_EDIT = u"EDIT";
 
@@ -58,7 +57,7 @@ constexpr UINT LB_FINDSTRING = 0x018F;
 constexpr UINT LB_GETHORIZONTALEXTENT = 0x0193;
 constexpr UINT LB_SETHORIZONTALEXTENT = 0x0194;
 constexpr UINT LB_SETTOPINDEX = 0x0197;
-constexpr UINT LB_GETITEMRECT = 0x0198;
+constexpr UINT LB_GETITEMRECT = 0x0198; // for tests
 constexpr UINT LB_GETITEMDATA = 0x0199;
 constexpr UINT LB_SETITEMDATA = 0x019A;
 constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
@@ -71,7 +70,6 @@ constexpr int LB_ERR = -1;
 
 constexpr UINT LBN_SELCHANGE = 1;
 constexpr UINT LBN_SETFOCUS = 4;
-constexpr UINT LBN_KILLFOCUS = 5;
 
 constexpr const WCHAR* WC_COMBOBOX = u"COMBOBOX";
 
@@ -122,7 +120,6 @@ constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODT_LISTVIEW = 102;
 
 constexpr UINT ODS_SELECTED = 0x0001;
-constexpr UINT ODS_DISABLED = 0x0004;
 constexpr UINT ODS_FOCUS = 0x0010;
 
 // With WM_DRAWITEM: the owner draws the whole item, over a background that is already filled.

@@ -36,16 +36,13 @@ int GetDeviceCaps(HDC dc, int index);
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF color);
-COLORREF GetBkColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 
 // Objects. One that is deleted while selected serves its context until it is replaced; deleting a
 // stock object or a system colour's brush does no harm.
 constexpr int WHITE_BRUSH = 0;
 constexpr int DKGRAY_BRUSH = 3;
-constexpr int BLACK_BRUSH = 4;
-constexpr int NULL_BRUSH = 5;
-constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+constexpr int HOLLOW_BRUSH = 5;
 constexpr int BLACK_PEN = 7;
 constexpr int SYSTEM_FONT = 13;
 
@@ -55,7 +52,7 @@ constexpr int PS_NULL = 5;
 HGDIOBJ GetStockObject(int index);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
-// Fills a BITMAP for a bitmap, a LOGFONTW for a font.
+// Fills a BITMAP for a bitmap and, for tests, a LOGFONTW for a font.
 int GetObjectW(HGDIOBJ object, int size, void* description);
 
 HPEN CreatePen(int style, int width, COLORREF color);
@@ -70,7 +67,6 @@ constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
-int GetRgnBox(HRGN region, RECT* bounds);
 // Replaces the clipping by a copy of the region; no region removes it.
 int SelectClipRgn(HDC dc, HRGN region);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
@@ -93,8 +89,6 @@ BOOL FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL InvertRect(HDC dc, const RECT* rect);
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags);
 BOOL DrawFrameControl(HDC dc, const RECT* rect, UINT type, UINT state);
-// CLR_INVALID for a point that is clipped away.
-COLORREF GetPixel(HDC dc, int x, int y);
 
 // Bitmaps and block transfers.
 constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -129,8 +123,6 @@ constexpr UINT DI_NORMAL = 3;
 // The icon shows the colour bitmap where the mask is black, and nothing where it is white.
 struct ICONINFO {
     BOOL fIcon;
-    DWORD xHotspot;
-    DWORD yHotspot;
     HBITMAP hbmMask;
     HBITMAP hbmColor;
 };
@@ -144,7 +136,7 @@ HANDLE CopyImage(HANDLE image, UINT type, int width, int height, UINT flags);
 HICON CreateIconIndirect(const ICONINFO* info);
 BOOL DestroyIcon(HICON icon);
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT frame,
-                HBRUSH background, UINT flags);
+                std::nullptr_t background, UINT flags);
 
 // Fonts and text. One typeface stands in for every face that is asked for.
 constexpr LONG FW_NORMAL = 400;
@@ -178,14 +170,16 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 HFONT CreateFontIndirectW(const LOGFONTW* description);
-// `fitting` receives how many units fit into `maxWidth`, `extents` the width up to and including
-// each of those; both may be null. `size` is always that of the whole text.
-BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int maxWidth, int* fitting,
-                           int* extents, SIZE* size);
+BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int maxWidth,
+                           std::nullptr_t fitting, std::nullptr_t extents, SIZE* size);
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHAR* text,
                  UINT length, std::nullptr_t advances);
 // A length of -1 takes the text up to its NUL. Answers the height of the text.
 int DrawTextW(HDC dc, const WCHAR* text, int length, RECT* rect, UINT format);
+
+// The rest is for tests. A point that is clipped away has the colour CLR_INVALID.
+COLORREF GetPixel(HDC dc, int x, int y);
+int GetRgnBox(HRGN region, RECT* bounds);
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 
 constexpr const WCHAR* WC_HTML = u"DISPLAYCLASS";
 
-// Adds the text at lParam to the source: HTML, or plain text if wParam is set. WM_SETTEXT empties
-// the viewer.
+// Adds the HTML at lParam to the source, which DTM_ENDOFSOURCE shows. WM_SETTEXT replaces the
+// source and shows it at once.
 constexpr UINT DTM_ADDTEXTW = WM_USER + 102;
 constexpr UINT DTM_ENDOFSOURCE = WM_USER + 104;
 

@@ -29,7 +29,7 @@ constexpr UINT TB_COMMANDTOINDEX = 0x0419; // likewise
 // These name it by its index.
 constexpr UINT TB_DELETEBUTTON = 0x0416;
 constexpr UINT TB_GETBUTTON = 0x0417;
-constexpr UINT TB_GETITEMRECT = 0x041D;
+constexpr UINT TB_GETITEMRECT = 0x041D; // for tests
 constexpr UINT TB_SETBUTTONINFOW = 0x0440;
 
 // Answers the popup menu of the button whose command is in lParam.
@@ -38,10 +38,7 @@ constexpr UINT SHCMBM_GETSUBMENU = 0x0591;
 constexpr DWORD TBIF_TEXT = 0x0002;
 
 struct TBBUTTON {
-    int iBitmap;
     int idCommand;
-    BYTE fsState;
-    BYTE fsStyle;
 };
 
 struct TBBUTTONINFOW {

@@ -73,8 +73,8 @@ void Button::OnFocusChanged(bool focused)
 {
     if (!focused)
         SetPressed(false);
-    if (Style() & BS_NOTIFY)
-        SendCommand(focused ? BN_SETFOCUS : BN_KILLFOCUS);
+    else if (Style() & BS_NOTIFY)
+        SendCommand(BN_SETFOCUS);
 }
 
 void Button::OnKeyDown(UINT key)
@@ -143,9 +143,9 @@ void Button::Release()
 
 void Button::Click()
 {
-    if (Kind() == BS_AUTOCHECKBOX)
+    if (IsCheckBox())
         SetChecked(!m_checked);
-    else if (Kind() == BS_AUTORADIOBUTTON)
+    else if (IsRadio())
         CheckAloneInGroup();
     SendCommand(BN_CLICKED);
 }

@@ -18,8 +18,8 @@ private:
     void OnTrackingLost() override { SetPressed(false); }
 
     DWORD Kind() const;
-    bool IsCheckBox() const { return Kind() == BS_CHECKBOX || Kind() == BS_AUTOCHECKBOX; }
-    bool IsRadio() const { return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON; }
+    bool IsCheckBox() const { return Kind() == BS_AUTOCHECKBOX; }
+    bool IsRadio() const { return Kind() == BS_AUTORADIOBUTTON; }
 
     void PaintMarkAndLabel(HDC dc, theme::State state, COLORREF textColor) const;
     void SetButtonStyle(WORD style);

@@ -104,8 +104,6 @@ void Control::DrawByOwner(HDC dc, DRAWITEMSTRUCT item) const
     item.CtlID = Id();
     item.hwndItem = Handle();
     item.hDC = dc;
-    if (!IsWindowEnabled(Handle()))
-        item.itemState |= ODS_DISABLED;
     SendMessageW(GetParent(Handle()), WM_DRAWITEM, Id(), ToParam(&item));
 }
 

@@ -133,7 +133,8 @@ void ListBox::OnLayoutChanged()
 
 void ListBox::OnFocusChanged(bool focused)
 {
-    SendCommand(focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
+    if (focused)
+        SendCommand(LBN_SETFOCUS);
 }
 
 // The list claims Enter only so that a procedure put in front of it may see the key first.

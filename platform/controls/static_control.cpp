@@ -46,9 +46,7 @@ DWORD StaticControl::Kind() const
 
 UINT StaticControl::TextFormat() const
 {
-    const UINT alignment = Kind() == SS_CENTER  ? DT_CENTER
-                           : Kind() == SS_RIGHT ? DT_RIGHT
-                                                : DT_LEFT;
+    const UINT alignment = Kind() == SS_RIGHT ? DT_RIGHT : DT_LEFT;
     return alignment | DT_WORDBREAK | (Style() & SS_NOPREFIX ? DT_NOPREFIX : 0);
 }
 

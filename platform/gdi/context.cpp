@@ -7,12 +7,6 @@ using namespace platform;
 
 namespace {
 
-COLORREF ReadColor(HDC dc, COLORREF DrawingState::*color)
-{
-    const auto context = Graphics::Current().contexts.Find(dc);
-    return context ? context->state.*color : CLR_INVALID;
-}
-
 COLORREF ReplaceColor(HDC dc, COLORREF DrawingState::*color, COLORREF value)
 {
     const auto context = Graphics::Current().contexts.Find(dc);
@@ -61,7 +55,7 @@ BOOL RestoreDC(HDC dc, int level)
 {
     return WithContext(dc, [&](DeviceContext& context) {
         auto& saved = context.savedStates;
-        const auto index = level < 0 ? std::ssize(saved) + level : level - 1;
+        const int index = level - 1;
         if (index < 0 || index >= std::ssize(saved))
             return false;
         context.state = std::move(saved[index]);
@@ -94,17 +88,13 @@ COLORREF SetTextColor(HDC dc, COLORREF color)
 
 COLORREF GetTextColor(HDC dc)
 {
-    return ReadColor(dc, &DrawingState::textColor);
+    const auto context = Graphics::Current().contexts.Find(dc);
+    return context ? context->state.textColor : CLR_INVALID;
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color)
 {
     return ReplaceColor(dc, &DrawingState::backgroundColor, color);
-}
-
-COLORREF GetBkColor(HDC dc)
-{
-    return ReadColor(dc, &DrawingState::backgroundColor);
 }
 
 int SetBkMode(HDC dc, int mode)

@@ -59,8 +59,7 @@ Graphics::Graphics()
     m_stockObjects = {
         {WHITE_BRUSH, CreateSolidBrush(kWhite)},
         {DKGRAY_BRUSH, CreateSolidBrush(kDarkGray)},
-        {BLACK_BRUSH, CreateSolidBrush(kBlack)},
-        {NULL_BRUSH, brushes.Add(std::make_shared<Brush>())},
+        {HOLLOW_BRUSH, brushes.Add(std::make_shared<Brush>())},
         {BLACK_PEN, CreatePen(PS_SOLID, 1, kBlack)},
         {SYSTEM_FONT, AddFont({})},
     };

@@ -103,16 +103,14 @@ BOOL DestroyIcon(HICON icon)
     return Graphics::Current().icons.Remove(icon) != nullptr;
 }
 
-BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT frame,
-                HBRUSH background, UINT flags)
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT frame, std::nullptr_t,
+                UINT flags)
 {
     const auto found = Graphics::Current().icons.Find(icon);
     if (!found || frame != 0 || flags != DI_NORMAL)
         return FALSE;
 
     const RECT area = RectAt({x, y}, SizeOrDefault(width, height, found->naturalSize));
-    if (background)
-        FillRect(dc, &area, background);
     return WithContext(dc, [&](const DeviceContext& context) {
         const Surface& picture = BestPicture(*found, Width(area));
         context.OpenCanvas().Combine(area, picture, picture.Bounds(), [](Pixel below, Pixel above) {

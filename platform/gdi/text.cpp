@@ -89,23 +89,12 @@ int AlignedLeft(const RECT& rect, int width, UINT format)
 
 } // namespace
 
-BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int maxWidth, int* fitting,
-                           int* extents, SIZE* size)
+BOOL GetTextExtentExPointW(HDC dc, const WCHAR* text, int length, int, std::nullptr_t,
+                           std::nullptr_t, SIZE* size)
 {
     return WithContext(dc, [&](const DeviceContext& context) {
         Typeface& typeface = context.state.font->typeface;
-        std::u16string_view units = TextOf(text, length);
-        if (size)
-            *size = {typeface.Width(units), typeface.Height()};
-        if (fitting) {
-            units = units.substr(0, typeface.Fitting(units, maxWidth));
-            *fitting = static_cast<int>(units.size());
-        }
-        if (extents) {
-            int width = 0;
-            for (const WCHAR unit : units)
-                *extents++ = width += typeface.GlyphFor(unit).advance;
-        }
+        *size = {typeface.Width(TextOf(text, length)), typeface.Height()};
     });
 }
 

@@ -127,8 +127,7 @@ bool MenuBarWindow::HandleIndexMessage(UINT message, std::size_t index, LPARAM l
     BarButton& button = m_buttons[index];
     switch (message) {
     case TB_GETBUTTON:
-        *FromParam<TBBUTTON*>(lParam) = {button.picture, button.command, button.state,
-                                         button.style};
+        FromParam<TBBUTTON*>(lParam)->idCommand = button.command;
         return true;
     case TB_GETITEMRECT:
         *FromParam<RECT*>(lParam) = ButtonRect(index);

@@ -105,7 +105,7 @@ TEST_F(Drawing, ShadingIsCheckeredAndUndoesItself)
     const std::string shaded = Sketch({0, 2, 6, 6});
     EXPECT_THAT(shaded,
                 testing::AnyOf(".#.#../..#.#./.#.#../......", "..#.#./.#.#../..#.#./......"));
-    EXPECT_EQ(GetBkColor(Context()), kWhite);
+    EXPECT_EQ(SetBkColor(Context(), kWhite), kWhite);
 
     ShadeRect(Context(), &rect);
     EXPECT_EQ(Sketch({0, 2, 6, 4}), "....../......");
@@ -126,7 +126,7 @@ TEST_F(Drawing, ArrowsPointTheirWay)
         DrawArrow(Context(), &tip, kRed, direction, 3);
         EXPECT_EQ(Sketch({7, 7, 12, 12}), sketch);
     }
-    EXPECT_EQ(GetBkColor(Context()), kWhite);
+    EXPECT_EQ(SetBkColor(Context(), kWhite), kWhite);
 }
 
 TEST_F(Drawing, SeparatorsLieAboveTheirControl)

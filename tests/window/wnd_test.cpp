@@ -120,7 +120,7 @@ TEST_F(Wnd, ARegisteredClassServesSeveralWindowsUnderItsPrefix)
 {
     EXPECT_FALSE(CreateChild(m_window, kPlace, u"Board"));
 
-    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    const HBRUSH black = CreateSolidBrush(kBlack);
     ASSERT_TRUE(
         CeWnd::RegisterClassW(u"Board", 0, 0, 0, nullptr, nullptr, black, nullptr, nullptr));
     CeWnd second;

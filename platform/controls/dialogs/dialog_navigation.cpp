@@ -101,8 +101,6 @@ bool HandleDialogKey(HWND dialog, MSG& key)
 
     switch (key.wParam) {
     case VK_TAB:
-        if (wanted & DLGC_WANTTAB)
-            return false;
         FocusControl(GetNextDlgTabItem(dialog, control, IsKeyDown(VK_SHIFT)));
         return true;
     case VK_LEFT:

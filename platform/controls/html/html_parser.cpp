@@ -127,20 +127,4 @@ StyledText ParseHtml(std::u16string_view source)
     return Parser(source).Parse();
 }
 
-std::u16string EscapeHtml(std::u16string_view text)
-{
-    std::u16string html;
-    for (const char16_t unit : text) {
-        if (unit == u'&')
-            html += u"&amp;";
-        else if (unit == u'<')
-            html += u"&lt;";
-        else if (unit == u'\n')
-            html += u"<br>";
-        else
-            html += unit;
-    }
-    return html;
-}
-
 } // namespace platform

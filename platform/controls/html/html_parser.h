@@ -18,7 +18,4 @@ using StyledText = std::vector<StyledUnit>;
 
 StyledText ParseHtml(std::u16string_view source);
 
-// The HTML that shows a plain text as it is.
-std::u16string EscapeHtml(std::u16string_view text);
-
 } // namespace platform

@@ -37,12 +37,12 @@ LRESULT HtmlViewControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     const auto text = [lParam] { return TextOrEmpty(FromParam<const WCHAR*>(lParam)); };
     switch (message) {
     case WM_SETTEXT:
-        m_source = EscapeHtml(text());
+        m_source = text();
         m_offset = 0;
         ShowSource();
         return TRUE;
     case DTM_ADDTEXTW:
-        m_source += wParam ? EscapeHtml(text()) : text();
+        m_source += text();
         return 0;
     case DTM_ENDOFSOURCE:
         ShowSource();

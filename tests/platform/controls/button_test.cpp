@@ -79,8 +79,7 @@ TEST_F(ButtonTest, AnOwnerDrawnButtonIsDrawnAgainWhenItsFocusChanges)
     m_user.PressKey(VK_TAB);
     EXPECT_EQ(m_device.Pixel(middle), kPlain);
     EXPECT_THAT(TakeReports(),
-                ElementsAre(Report{ID_DEFAULT, BN_SETFOCUS}, Report{ID_DEFAULT, BN_CLICKED},
-                            Report{ID_DEFAULT, BN_KILLFOCUS}));
+                ElementsAre(Report{ID_DEFAULT, BN_SETFOCUS}, Report{ID_DEFAULT, BN_CLICKED}));
 }
 
 using StaticTest = DialogFixture;

@@ -77,7 +77,7 @@ TEST_F(Pictures, ABuiltIconShowsWhereItsMaskIsBlack)
 {
     const WORD maskRows[] = {0x40, 0x80};
     const OwnedBitmap mask(CreateBitmap(2, 2, 1, 1, maskRows));
-    const ICONINFO info{TRUE, 0, 0, mask.get(), m_bitmap.get()};
+    const ICONINFO info{TRUE, mask.get(), m_bitmap.get()};
     const OwnedIcon icon(CreateIconIndirect(&info));
 
     FillSolidRect(m_dc, kSheet, kBlue);

@@ -74,19 +74,6 @@ TEST_F(Text, EachStyleHasALookOfItsOwn)
     EXPECT_EQ(looks.size(), std::size(styles));
 }
 
-TEST_F(Text, MeasuringTellsHowMuchFits)
-{
-    int fitting = 0;
-    int extents[4] = {};
-    SIZE size{};
-    GetTextExtentExPointW(m_dc, u"WiWi", 4, Extent(u"WiW").cx, &fitting, extents, &size);
-
-    EXPECT_EQ(fitting, 3);
-    EXPECT_THAT(extents,
-                testing::ElementsAre(Extent(u"W").cx, Extent(u"Wi").cx, Extent(u"WiW").cx, 0));
-    EXPECT_EQ(size.cx, 2 * Extent(u"Wi").cx);
-}
-
 TEST_F(Text, IsAlignedInItsRectangleAndClippedToIt)
 {
     const RECT plain = InkOf(Drawn(u"0:05", DT_LEFT));

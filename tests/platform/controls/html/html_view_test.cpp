@@ -33,7 +33,6 @@ TEST(Html, KnownMarkupIsAppliedUnknownIsPassedOverAndBrokenIsShown)
     };
     for (const auto& [html, shown] : cases)
         EXPECT_EQ(Rendered(html), shown);
-    EXPECT_EQ(Rendered(platform::EscapeHtml(u"<b>&lt;\nx")), u"<b>&lt;\nx");
 }
 
 class HtmlView : public DialogFixture {
