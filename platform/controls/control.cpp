@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/gdi_guards.h"
 #include "platform/kernel/environment.h"
+#include "platform/kernel/text.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,8 +34,10 @@ LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         return DialogCode(static_cast<UINT>(wParam));
     case WM_PAINT:
-        HandlePaint();
-        return 0;
+        return PaintWith([this](HDC dc) {
+            SelectObject(dc, Font());
+            Paint(dc);
+        });
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         Invalidate();
@@ -160,15 +163,6 @@ LRESULT Control::SendNotification(UINT code, NMHDR& header) const
     return SendMessageW(GetParent(Handle()), WM_NOTIFY, Id(), ToParam(&header));
 }
 
-void Control::HandlePaint()
-{
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(Handle(), &paint);
-    SelectObject(dc, Font());
-    Paint(dc);
-    EndPaint(Handle(), &paint);
-}
-
 void Control::HandleTracking(UINT message, POINT point)
 {
     if (!m_tracking)
@@ -182,6 +176,11 @@ void Control::HandleTracking(UINT message, POINT point)
         m_tracking = false;
         OnTrackingLost();
     }
+}
+
+std::u16string_view TextParam(LPARAM lParam)
+{
+    return TextOrEmpty(FromParam<const WCHAR*>(lParam));
 }
 
 int TextPadding()

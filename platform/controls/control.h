@@ -16,7 +16,7 @@ protected:
     virtual void Paint(HDC dc) = 0;
 
     // The answer to WM_GETDLGCODE, which may depend on the key.
-    virtual LRESULT DialogCode(UINT key) const = 0;
+    virtual LRESULT DialogCode(UINT /*key*/) const { return DLGC_STATIC; }
 
     virtual void OnCreate() {}
     virtual void OnLayoutChanged() {} // the size or the font
@@ -54,12 +54,14 @@ protected:
     LRESULT SendNotification(UINT code, NMHDR& header) const;
 
 private:
-    void HandlePaint();
     void HandleTracking(UINT message, POINT point);
 
     HFONT m_font = nullptr;
     bool m_tracking = false;
 };
+
+// The text that a message carries; null stands for the empty one.
+std::u16string_view TextParam(LPARAM lParam);
 
 // How the texts of fields and lists are drawn, and how far from the edge.
 constexpr UINT kPlainLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;

@@ -14,7 +14,7 @@ LRESULT Edit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SETTEXT:
-        m_line.SetText(TextOrEmpty(FromParam<const WCHAR*>(lParam)));
+        m_line.SetText(TextParam(lParam));
         PublishText();
         return TRUE;
     case WM_LBUTTONDBLCLK:

@@ -28,7 +28,6 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc) override;
-    LRESULT DialogCode(UINT) const override { return DLGC_STATIC; }
 
     void LayOut(const HDLAYOUT& layout) const;
 

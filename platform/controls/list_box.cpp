@@ -14,11 +14,6 @@ namespace {
 constexpr int kRowHeight = 17;
 constexpr int kSidewaysStep = 8;
 
-std::u16string_view TextParam(LPARAM lParam)
-{
-    return TextOrEmpty(FromParam<const WCHAR*>(lParam));
-}
-
 } // namespace
 
 std::u16string ListBox::SelectedText() const

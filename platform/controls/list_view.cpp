@@ -12,16 +12,20 @@ namespace {
 
 constexpr int kEveryRow = -1;
 
+// At 96 dots per inch.
+constexpr int kTextLineHeight = 13;
+constexpr int kSmallIconHeight = 16;
+
 // Programs size their lists for these heights: a line of text and a pixel, or a small icon less
 // one, which come to 14 and 15 pixels at 96 dots per inch and to 27 and 31 at 192.
 int TextRowHeight()
 {
-    return ScaledDown(13) + 1;
+    return ScaledDown(kTextLineHeight) + 1;
 }
 
 int OwnerDrawnRowHeight()
 {
-    return ScaledDown(16) - 1;
+    return ScaledDown(kSmallIconHeight) - 1;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/controls/static_control.h"
 
-#include "platform/gdi/screen.h"
+#include "platform/gdi/icons.h"
 #include "platform/gdi_guards.h"
 
 #include <utility>

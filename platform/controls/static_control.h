@@ -9,7 +9,6 @@ class StaticControl final : public Control {
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc) override;
-    LRESULT DialogCode(UINT) const override { return DLGC_STATIC; }
     void OnPress(POINT point) override;
 
     DWORD Kind() const;

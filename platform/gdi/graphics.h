@@ -54,6 +54,13 @@ private:
     UINT_PTR m_endOfStockHandles = 0;
 };
 
+template <class Handle, class Object>
+Selection<Handle, Object> SelectionOf(const HandleTable<Handle, Object>& table, HGDIOBJ object)
+{
+    const auto handle = static_cast<Handle>(object);
+    return {handle, table.Find(handle)};
+}
+
 // Runs `action` on the context behind a handle. Answers what it answers, TRUE if that is nothing,
 // and zero for a bad handle.
 template <class Action>

@@ -1,6 +1,7 @@
 // Loading, building and drawing icons.
+#include "platform/gdi/icons.h"
+
 #include "platform/gdi/graphics.h"
-#include "platform/gdi/screen.h"
 #include "platform/kernel/environment.h"
 #include "platform/resources/resource_table.h"
 

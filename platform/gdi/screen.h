@@ -38,9 +38,4 @@ private:
     std::shared_ptr<Surface> m_surface;
 };
 
-// The largest picture of an icon, with straight alpha, for as long as the icon exists. Both are
-// empty for a bad handle.
-PixelView IconPixels(HICON icon);
-SIZE NaturalIconSize(HICON icon);
-
 } // namespace platform

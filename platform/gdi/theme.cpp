@@ -17,7 +17,10 @@ constexpr COLORREF kError = RGB(205, 52, 46);
 constexpr int kBarHeight = 26;
 constexpr int kScrollBarWidth = 13;
 constexpr int kMarkSize = 13;
+constexpr SIZE kButtonSize{64, 22};
 constexpr int kCornerRadius = 3;
+constexpr int kCheckBoxRadius = 2;
+constexpr int kHeavyLine = 2;
 constexpr int kTextMargin = 4;
 constexpr int kTabIconSize = 16;
 constexpr int kTabMargin = 10;
@@ -145,6 +148,11 @@ int MarkSize()
     return Scaled(kMarkSize);
 }
 
+SIZE ButtonSize()
+{
+    return {Scaled(kButtonSize.cx), Scaled(kButtonSize.cy)};
+}
+
 int TextWidth(std::u16string_view text, HFONT font)
 {
     return TypefaceOf(font).Width(text);
@@ -198,7 +206,7 @@ void DrawFocusMark(HDC dc, const RECT& rect)
 void DrawPushButton(HDC dc, const RECT& rect, std::u16string_view text, State state)
 {
     DrawOutlined(dc, rect, Scaled(kCornerRadius), BorderColor(state), FaceColor(state, kFace),
-                 state.focused ? Scaled(2) : LineWidth());
+                 state.focused ? Scaled(kHeavyLine) : LineWidth());
     DrawLabel(dc, Inset(rect, LineWidth()), text, InkColor(state, kText), kOneLine | DT_CENTER);
 }
 
@@ -206,7 +214,7 @@ void DrawCheckBox(HDC dc, const RECT& rect, State state)
 {
     const RECT box = MarkBox(rect);
     const COLORREF checkedFace = InkColor(state, state.pressed ? kPressedAccent : kAccent);
-    DrawOutlined(dc, box, Scaled(2), BorderColor(state),
+    DrawOutlined(dc, box, Scaled(kCheckBoxRadius), BorderColor(state),
                  state.selected ? checkedFace : FaceColor(state, kWindow));
     if (state.selected)
         DrawTick(dc, box, kOnAccent);
@@ -278,7 +286,7 @@ void DrawTabStrip(HDC dc, const RECT& rect, TabSide side)
 void DrawTab(HDC dc, const RECT& rect, const TabLabel& label, TabSide side, State state)
 {
     if (state.selected) {
-        const int stripe = Scaled(2);
+        const int stripe = Scaled(kHeavyLine);
         FillSolidRect(dc, rect, kDivider);
         FillSolidRect(dc, Inset(rect, LineWidth(), 0), kWindow);
         FillSolidRect(dc,
@@ -296,7 +304,7 @@ void DrawTab(HDC dc, const RECT& rect, const TabLabel& label, TabSide side, Stat
     DrawLabel(dc, beside, label.text, InkColor(state, state.selected ? kAccent : kText),
               kOneLine | DT_CENTER);
     if (state.selected && state.focused)
-        DrawFocusMark(dc, Inset(rect, Scaled(kTextMargin), Scaled(2)));
+        DrawFocusMark(dc, Inset(rect, Scaled(kTextMargin), Scaled(kHeavyLine)));
 }
 
 void DrawHeaderItem(HDC dc, const RECT& rect, std::u16string_view text, UINT alignment)
@@ -395,7 +403,8 @@ void DrawSwatch(HDC dc, const RECT& rect, COLORREF color, State state)
     constexpr unsigned kRimShade = 56;
     const int margin = Scaled(kSwatchMargin);
     if (state.selected)
-        DrawOutlined(dc, rect, Scaled(kCornerRadius) + margin, kAccent, kWindow, Scaled(2));
+        DrawOutlined(dc, rect, Scaled(kCornerRadius) + margin, kAccent, kWindow,
+                     Scaled(kHeavyLine));
     DrawOutlined(dc, Inset(rect, margin), Scaled(kCornerRadius),
                  ToColor(Blend(ToPixel(color), kBlackPixel, kRimShade)), color);
 }

@@ -39,6 +39,7 @@ int LineWidth();      // of borders and dividers
 int BarHeight();      // of the top bar and the menu bar
 int ScrollBarWidth(); // also the length of its arrow buttons, and a drop-down button's width
 int MarkSize();       // of a check box or a radio button
+SIZE ButtonSize();    // of the push buttons that the platform places itself
 int TextWidth(std::u16string_view text, HFONT font);
 int TextHeight(HFONT font);
 

@@ -1,7 +1,6 @@
 #include "platform/shell/menu_bar_window.h"
 
 #include "platform/gdi/rect.h"
-#include "platform/gdi/theme.h"
 #include "platform/kernel/environment.h"
 #include "platform/kernel/text.h"
 #include "platform/windows/menu_bar_dock.h"
@@ -15,6 +14,7 @@ constexpr std::size_t kSoftKeyCount = 2;
 constexpr COLORREF kPictureKey = RGB(255, 0, 255);
 constexpr LRESULT kNoSuchButton = -1;
 
+// At 96 dots per inch.
 constexpr int kButtonMargin = 8;
 constexpr int kSeparatorWidth = 7;
 constexpr int kDropDownArrowWidth = 11;
@@ -63,34 +63,11 @@ MenuBarWindow::MenuBarWindow(HWND owner, BarContents contents)
 
 LRESULT MenuBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_PAINT:
-        return PaintWith([this](HDC dc) { Paint(dc); });
-    case WM_SIZE:
-        Invalidate();
+    if (message == WM_KEYDOWN && lParam & kKeyWasDown)
         return 0;
-    case WM_LBUTTONDOWN:
-        OnStylusDown(PointFromParam(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        ShowPressed(UsableButtonAt(PointFromParam(lParam)) == m_held ? m_held : std::nullopt);
-        return 0;
-    case WM_LBUTTONUP:
-        OnStylusUp(PointFromParam(lParam));
-        return 0;
-    case WM_CAPTURECHANGED:
-        m_held.reset();
-        ShowPressed(std::nullopt);
-        return 0;
-    case WM_KEYDOWN:
-        if (!(lParam & kKeyWasDown))
-            OnSoftKey(static_cast<UINT>(wParam));
-        return 0;
-    default:
-        if (const auto result = HandleButtonMessage(message, wParam, lParam))
-            return *result;
-        return BuiltInWindow::HandleMessage(message, wParam, lParam);
-    }
+    if (const auto result = HandleButtonMessage(message, wParam, lParam))
+        return *result;
+    return Control::HandleMessage(message, wParam, lParam);
 }
 
 std::optional<LRESULT> MenuBarWindow::HandleButtonMessage(UINT message, WPARAM wParam,
@@ -159,7 +136,7 @@ bool MenuBarWindow::SetState(Index index, BYTE flag, bool on)
 }
 
 // A menu opens at once, so that the stylus can go on to one of its items.
-void MenuBarWindow::OnStylusDown(POINT point)
+void MenuBarWindow::OnPress(POINT point)
 {
     const Index index = UsableButtonAt(point);
     if (!index)
@@ -168,22 +145,25 @@ void MenuBarWindow::OnStylusDown(POINT point)
         ShowPopup(*index);
         return;
     }
-    SetCapture(Handle());
+    BeginTracking();
     m_held = index;
     ShowPressed(index);
 }
 
-void MenuBarWindow::OnStylusUp(POINT point)
+void MenuBarWindow::OnDrag(POINT point)
 {
-    const Index held = m_held;
-    if (GetCapture() == Handle())
-        ReleaseCapture();
-    if (held && UsableButtonAt(point) == held)
-        Activate(*held);
+    ShowPressed(UsableButtonAt(point) == m_held ? m_held : std::nullopt);
+}
+
+void MenuBarWindow::OnRelease(POINT point)
+{
+    ShowPressed(std::nullopt);
+    if (m_held && UsableButtonAt(point) == m_held)
+        Activate(*m_held);
 }
 
 // On a bar of pictures the right key stands for the button with the menu.
-void MenuBarWindow::OnSoftKey(UINT key)
+void MenuBarWindow::OnKeyDown(UINT key)
 {
     Index index;
     if (key == VK_F1)
@@ -220,7 +200,7 @@ void MenuBarWindow::ShowPressed(Index index)
         Invalidate();
 }
 
-void MenuBarWindow::Paint(HDC dc) const
+void MenuBarWindow::Paint(HDC dc)
 {
     theme::DrawMenuBarFace(dc, ClientRect());
     for (std::size_t index = 0; index < m_buttons.size(); ++index) {

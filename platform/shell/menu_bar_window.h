@@ -2,10 +2,10 @@
 // change them.
 #pragma once
 
+#include "platform/controls/control.h"
 #include "platform/gdi_guards.h"
 #include "platform/menu_bar.h"
 #include "platform/menus.h"
-#include "platform/windows/built_in_window.h"
 
 #include <optional>
 #include <vector>
@@ -28,7 +28,7 @@ struct BarContents {
     SIZE pictureSize{};
 };
 
-class MenuBarWindow : public BuiltInWindow {
+class MenuBarWindow final : public Control {
 public:
     // Null when it cannot be made.
     static HWND Open(HWND owner, BarContents contents);
@@ -39,18 +39,21 @@ private:
     using Index = std::optional<std::size_t>;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc) override;
+    void OnKeyDown(UINT key) override;
+    void OnPress(POINT point) override;
+    void OnDrag(POINT point) override;
+    void OnRelease(POINT point) override;
+    void OnTrackingLost() override { ShowPressed(std::nullopt); }
+
     std::optional<LRESULT> HandleButtonMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleIndexMessage(UINT message, std::size_t index, LPARAM lParam);
     bool SetState(Index index, BYTE flag, bool on);
 
-    void OnStylusDown(POINT point);
-    void OnStylusUp(POINT point);
-    void OnSoftKey(UINT key);
     void Activate(std::size_t index);
     void ShowPopup(std::size_t index);
     void ShowPressed(Index index);
 
-    void Paint(HDC dc) const;
     void PaintPicture(HDC dc, const BarButton& button, const RECT& rect) const;
 
     int WidthOf(const BarButton& button) const;

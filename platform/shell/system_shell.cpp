@@ -1,7 +1,7 @@
 #include "platform/shell/system_shell.h"
 
+#include "platform/gdi/icons.h"
 #include "platform/gdi/rect.h"
-#include "platform/gdi/screen.h"
 #include "platform/gdi/theme.h"
 #include "platform/kernel/environment.h"
 #include "platform/shell.h"

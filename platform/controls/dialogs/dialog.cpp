@@ -4,6 +4,7 @@
 #include "platform/controls/window_queries.h"
 #include "platform/gdi/rect.h"
 #include "platform/gdi/theme.h"
+#include "platform/windows/display.h"
 
 namespace platform {
 namespace {
@@ -23,8 +24,7 @@ RECT FramePlace(const WindowTemplate& frame)
     if (frame.style & WS_CHILD)
         return RectAt(TopLeft(frame.place), SizeOf(outer));
 
-    RECT workArea{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    const RECT workArea = Display::Current().WorkArea();
     if (frame.style & DS_CENTER)
         return CenteredIn(workArea, SizeOf(outer));
     return Moved(RectAt(TopLeft(frame.place), SizeOf(outer)), TopLeft(workArea));

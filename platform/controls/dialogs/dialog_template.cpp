@@ -25,7 +25,7 @@ constexpr std::array<std::pair<WORD, const WCHAR*>, 5> kNumberedClasses{{
     {0x85, WC_COMBOBOX},
 }};
 
-std::u16string TextOf(const NameOrNumber& field)
+std::u16string NameOrEmpty(const NameOrNumber& field)
 {
     const auto* text = std::get_if<std::u16string>(&field);
     return text ? *text : u"";
@@ -37,7 +37,7 @@ std::u16string ClassNameOf(const NameOrNumber& field)
         if (field == NameOrNumber(number))
             return name;
     }
-    return TextOf(field);
+    return NameOrEmpty(field);
 }
 
 int RoundedQuotient(int dividend, int divisor)
@@ -85,7 +85,7 @@ private:
         control.place = ReadPlace();
         control.id = m_extended ? m_reader.Long() : m_reader.Word();
         control.className = ClassNameOf(m_reader.Name());
-        control.text = TextOf(m_reader.Name());
+        control.text = NameOrEmpty(m_reader.Name());
         const WORD creationDataSize = m_reader.Word();
         m_reader.Skip(creationDataSize);
         return control;

@@ -6,6 +6,7 @@
 #include "platform/gdi_guards.h"
 #include "platform/kernel/environment.h"
 #include "platform/kernel/text.h"
+#include "platform/windows/display.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,6 @@ constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | DS_CENTER;
 constexpr int kMargin = 12;
 constexpr int kButtonGap = 8;
 constexpr int kIconSize = 28;
-constexpr SIZE kButtonSize{64, 22};
 constexpr int kMinimumContentWidth = 140;
 constexpr int kMaximumContentWidth = 240;
 
@@ -42,12 +42,11 @@ RECT IconRect()
 // What the work area leaves for the icon and the text, between the margins and above the buttons.
 SIZE ContentRoom()
 {
-    RECT room{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &room, 0);
+    const RECT room = Display::Current().WorkArea();
     RECT frame{};
     AdjustWindowRectEx(&frame, kBoxStyle, FALSE, 0);
     return {std::min(Width(room) - Scaled(4 * kMargin), Scaled(kMaximumContentWidth)),
-            Height(room) - Height(frame) - Scaled(3 * kMargin + kButtonSize.cy)};
+            Height(room) - Height(frame) - Scaled(3 * kMargin) - theme::ButtonSize().cy};
 }
 
 SIZE WrappedSize(std::u16string_view text, SIZE room)
@@ -76,7 +75,7 @@ WindowTemplate TextControl(std::u16string_view text, bool besideIcon)
 void AddButtons(DialogTemplate& box, const std::vector<Choice>& choices)
 {
     RECT& client = box.frame.place;
-    const SIZE size{Scaled(kButtonSize.cx), Scaled(kButtonSize.cy)};
+    const SIZE size = theme::ButtonSize();
     const int step = size.cx + Scaled(kButtonGap);
     const int rowWidth = static_cast<int>(choices.size()) * step - Scaled(kButtonGap);
     POINT corner{(Width(client) - rowWidth) / 2, client.bottom};

@@ -75,7 +75,7 @@ void AddParagraph(std::vector<RunsOfLine>& lines, Units rest, int width)
 
 } // namespace
 
-std::vector<RunsOfLine> LayOutText(const StyledText& text, int width)
+std::vector<RunsOfLine> WrapStyledText(const StyledText& text, int width)
 {
     std::vector<RunsOfLine> lines;
     for (auto start = text.begin(); start != text.end();) {

@@ -17,6 +17,6 @@ using RunsOfLine = std::vector<TextRun>;
 
 // Lines break between words, and within one only if it is wider than a line. The later lines of a
 // paragraph that starts with a dash are indented to its first word.
-std::vector<RunsOfLine> LayOutText(const StyledText& text, int width);
+std::vector<RunsOfLine> WrapStyledText(const StyledText& text, int width);
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/gdi_guards.h"
 #include "platform/html_view.h"
 #include "platform/kernel/environment.h"
-#include "platform/kernel/text.h"
 #include "platform/menus.h"
 #include "platform/shell.h"
 
@@ -34,15 +33,14 @@ int LineHeight()
 
 LRESULT HtmlViewControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto text = [lParam] { return TextOrEmpty(FromParam<const WCHAR*>(lParam)); };
     switch (message) {
     case WM_SETTEXT:
-        m_source = text();
+        m_source = TextParam(lParam);
         m_offset = 0;
         ShowSource();
         return TRUE;
     case DTM_ADDTEXTW:
-        m_source += text();
+        m_source += TextParam(lParam);
         return 0;
     case DTM_ENDOFSOURCE:
         ShowSource();
@@ -86,9 +84,9 @@ void HtmlViewControl::OnLayoutChanged()
     const RECT client = ClientRect();
     const int barWidth = theme::ScrollBarWidth();
     const int width = Width(client) + (Style() & WS_VSCROLL ? barWidth : 0) - 2 * Scaled(kMargin);
-    m_lines = LayOutText(m_text, width);
+    m_lines = WrapStyledText(m_text, width);
     if (PageHeight() > Height(client))
-        m_lines = LayOutText(m_text, width - barWidth);
+        m_lines = WrapStyledText(m_text, width - barWidth);
 
     SetScrollBar(SB_VERT, PageHeight(), Height(client), m_offset);
     ScrollTo(m_offset);

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-class HtmlViewControl : public Control {
-protected:
+class HtmlViewControl final : public Control {
+private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc) override;
     LRESULT DialogCode(UINT) const override { return DLGC_WANTARROWS; }
@@ -16,7 +16,6 @@ protected:
     void OnKeyDown(UINT key) override;
     void OnPress(POINT point) override;
 
-private:
     void ShowSource();
     int PageHeight() const;
     void Scroll(WPARAM request);

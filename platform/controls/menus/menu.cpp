@@ -3,8 +3,8 @@
 #include "platform/kernel/last_error.h"
 #include "platform/kernel/text.h"
 #include "platform/resources/resource_table.h"
+#include "platform/windows/text_buffer.h"
 
-#include <algorithm>
 #include <utility>
 
 using namespace platform;
@@ -65,15 +65,6 @@ HMENU ReadMenu(ByteReader& reader)
                     isPopup ? ToParam(ReadMenu(reader)) : command, text.c_str());
     }
     return menu;
-}
-
-void GiveText(std::u16string_view text, MENUITEMINFOW& info)
-{
-    if (info.dwTypeData && info.cch > 0) {
-        text = text.substr(0, info.cch - 1);
-        *std::ranges::copy(text, info.dwTypeData).out = u'\0';
-    }
-    info.cch = static_cast<UINT>(text.size());
 }
 
 } // namespace
@@ -175,7 +166,9 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* inf
         info->hSubMenu = found->submenu;
     if (info->fMask & MIIM_TYPE) {
         info->fType = found->type;
-        GiveText(found->text, *info);
+        info->cch = info->dwTypeData
+                        ? CopyToBuffer(found->text, info->dwTypeData, static_cast<int>(info->cch))
+                        : static_cast<UINT>(found->text.size());
     }
     return TRUE;
 }

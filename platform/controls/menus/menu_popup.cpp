@@ -10,6 +10,7 @@
 namespace platform {
 namespace {
 
+// At 96 dots per inch.
 constexpr int kRoomyItemHeight = 20;
 constexpr int kTightItemHeight = 15;
 constexpr int kSeparatorHeight = 5;

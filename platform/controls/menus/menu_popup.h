@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class MenuPopup : public BuiltInWindow {
+class MenuPopup final : public BuiltInWindow {
 public:
     // `room` is the part of the screen in which it must stay. `onInterrupted` is called when
     // something else takes over the stylus or the screen.

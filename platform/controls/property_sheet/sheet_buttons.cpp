@@ -3,15 +3,15 @@
 #include "platform/controls.h"
 #include "platform/controls/window_queries.h"
 #include "platform/gdi/rect.h"
+#include "platform/gdi/theme.h"
 #include "platform/kernel/environment.h"
 #include "platform/property_sheet.h"
+#include "platform/windows/placement.h"
 
 namespace platform {
 namespace {
 
-// At 96 dots per inch.
-constexpr SIZE kButtonSize{64, 22};
-constexpr int kGap = 6;
+constexpr int kGap = 6; // at 96 dots per inch
 
 constexpr int kColumns = 3;
 
@@ -42,8 +42,9 @@ constexpr ButtonKind kButtons[] = {
 // Within the row.
 RECT ColumnRect(int column)
 {
-    const int left = Scaled(kGap + column * (kButtonSize.cx + kGap));
-    return RectAt({left, Scaled(kGap)}, {Scaled(kButtonSize.cx), Scaled(kButtonSize.cy)});
+    const SIZE size = theme::ButtonSize();
+    const int gap = Scaled(kGap);
+    return RectAt({gap + column * (size.cx + gap), gap}, size);
 }
 
 } // namespace
@@ -81,8 +82,7 @@ void SheetButtons::Place(const RECT& row) const
         if (kind.wizard != IsWizard())
             continue;
         const RECT place = Moved(ColumnRect(kind.column), {row.right - RowSize().cx, row.top});
-        MoveWindow(GetDlgItem(m_sheet, kind.id), place.left, place.top, Width(place), Height(place),
-                   TRUE);
+        MoveWindowTo(GetDlgItem(m_sheet, kind.id), place);
     }
 }
 

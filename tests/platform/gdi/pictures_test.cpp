@@ -1,4 +1,4 @@
-#include "platform/gdi/screen.h"
+#include "platform/gdi/icons.h"
 #include "tests/platform/gdi/drawing_fixture.h"
 
 namespace {

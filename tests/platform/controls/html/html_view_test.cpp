@@ -81,7 +81,7 @@ TEST_F(HtmlView, LinesBreakBetweenWordsAndWithinOnlyThoseThatAreTooWide)
 {
     const int width = theme::TextWidth(u"nnnnnn", theme::Font());
     const auto lines =
-        platform::LayOutText(platform::ParseHtml(u"- nn nnn<br><br>nnnnnnnn <b>n</b>"), width);
+        platform::WrapStyledText(platform::ParseHtml(u"- nn nnn<br><br>nnnnnnnn <b>n</b>"), width);
 
     std::vector<std::u16string> texts;
     for (const platform::RunsOfLine& line : lines)
@@ -90,7 +90,7 @@ TEST_F(HtmlView, LinesBreakBetweenWordsAndWithinOnlyThoseThatAreTooWide)
     EXPECT_EQ(lines[1][0].x, theme::TextWidth(u"- ", theme::Font()));
     EXPECT_EQ(lines[4].at(1).x, theme::TextWidth(u"nn ", theme::Font()));
     EXPECT_EQ(lines[4].at(1).font, theme::BoldFont());
-    EXPECT_EQ(platform::LayOutText(platform::ParseHtml(u"abc"), -5).size(), 3u);
+    EXPECT_EQ(platform::WrapStyledText(platform::ParseHtml(u"abc"), -5).size(), 3u);
 }
 
 TEST_F(HtmlView, ALongTextScrollsByKeysWheelAndBar)
