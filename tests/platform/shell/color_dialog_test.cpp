@@ -62,6 +62,14 @@ TEST_F(ColorDialog, StartsFromTheCurrentColorAndOffersTheCustomOnes)
     EXPECT_EQ(m_choice.rgbResult, m_customColors[15]);
 }
 
+TEST_F(ColorDialog, StaysOpenUnderTheKeyThatOpenedIt)
+{
+    m_user.Send(input::KeyDown{VK_RETURN});
+    Open(kTableGreen);
+    m_user.Send(input::KeyDown{VK_RETURN});
+    EXPECT_TRUE(m_user.ProgramIsRunning());
+}
+
 TEST_F(ColorDialog, KeepsTheColorWhenCancelled)
 {
     const input::Event cancellations[] = {input::KeyDown{VK_ESCAPE}, input::KeyDown{VK_F2},
