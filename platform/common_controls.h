@@ -23,20 +23,17 @@ constexpr UINT LVM_GETCOLUMNWIDTH = 0x101D;
 constexpr UINT LVM_SETCOLUMNWIDTH = 0x101E;
 constexpr UINT LVM_SETITEMSTATE = 0x102B; // of every row when wParam is -1
 constexpr UINT LVM_GETSELECTIONMARK = 0x1042;
-constexpr UINT LVM_INSERTITEMW = 0x104D;
+constexpr UINT LVM_INSERTITEMW = 0x104D; // an empty row
 constexpr UINT LVM_INSERTCOLUMNW = 0x1061;
 constexpr UINT LVM_GETITEMTEXTW = 0x1073; // for tests
 constexpr UINT LVM_SETITEMTEXTW = 0x1074;
 
 constexpr UINT LVN_KEYDOWN = 0U - 155;
 
-constexpr UINT LVIF_TEXT = 0x0001;
-
 constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
 
 struct LVITEMW {
-    UINT mask;
     int iItem;
     int iSubItem;
     UINT state;

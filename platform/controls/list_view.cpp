@@ -149,8 +149,6 @@ int ListView::InsertRow(const LVITEMW& item)
         return kNoRow;
     const int row = std::min(item.iItem, RowCount());
     m_rows.emplace(m_rows.begin() + row);
-    if (item.mask & LVIF_TEXT)
-        SetCellText(row, item);
     OnRowInserted(row);
     return row;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/gdi/rect.h"
 #include "platform/gdi/theme.h"
-#include "platform/gdi_guards.h"
 #include "platform/kernel/environment.h"
 
 #include <utility>
