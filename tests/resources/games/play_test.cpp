@@ -52,7 +52,8 @@ TEST_P(EachGame, IsWonByItsLineAndUndoneToTheDeal)
         SCOPED_TRACE(testing::Message() << "move " << positions.size() + 1);
         positions.push_back(m_engine.Cards());
         ASSERT_FALSE(m_engine.IsFinished());
-        ASSERT_EQ(std::ssize(PossibleMoves(m_engine)), move.possibleMoves);
+        ASSERT_TRUE(m_engine.FindMove(move.possibleMoves - 1)) << "too few possible moves";
+        ASSERT_FALSE(m_engine.FindMove(move.possibleMoves)) << "too many possible moves";
         ASSERT_TRUE(MakeMove(m_engine, move));
     }
     EXPECT_TRUE(m_engine.IsFinished());
