@@ -116,9 +116,10 @@ bool CSolEngine::SetPileAttribute(SolAction& action, WORD* report)
     case ATTR_PICKUP_PROGRAM:
         return SetAndReport(pile.pickupProgram, action.value, report);
     case ATTR_BASE: {
-        WORD marker = pile.markerValue();
+        const WORD previous = pile.markerValue();
         pile.SetMarkerValue(action.value);
-        return SetAndReport(marker, action.value, report);
+        Report(report, previous);
+        return previous != action.value;
     }
     case ATTR_REVERSE:
         std::ranges::reverse(m_pileCards[action.pile]);

@@ -42,7 +42,6 @@ bool CSolEngine::CheckEventCounter(WORD event) const
     return counter == m_def.numCounters() || m_pCounters[counter].value != 0;
 }
 
-// The same, and counts the counter down.
 bool CSolEngine::CheckEventCounter(WORD event, bool& moveStarted, WORD& counter, bool log)
 {
     counter = CounterOf(event);
@@ -56,7 +55,6 @@ bool CSolEngine::CheckEventCounter(WORD event, bool& moveStarted, WORD& counter,
     return true;
 }
 
-// Runs the event's actions from the cursor on until one changes something.
 bool CSolEngine::RunNextEventAction(WORD event, bool& moveStarted, std::size_t& cursor,
                                     SolAction& action, bool log)
 {
@@ -87,24 +85,35 @@ bool CSolEngine::RunCounterEvent(WORD counter, bool& moveStarted, std::size_t& c
            RunNextEventAction(event, moveStarted, cursor, action, true);
 }
 
-CSolEngine::Firing CSolEngine::FireEvent(WORD event, bool& moveStarted,
-                                         const ActionObserver& observer)
+CSolEngine::Firing CSolEngine::RunEvent(WORD event, bool& moveStarted, WORD& counter, bool log,
+                                        const ActionObserver& observer)
 {
-    WORD counter = 0;
-    if (!CheckEventConditions(event) || !CheckEventCounter(event, moveStarted, counter, true))
+    if (!CheckEventConditions(event) || !CheckEventCounter(event, moveStarted, counter, log))
         return Firing::Refused;
 
     Firing result = Firing::ChangedNothing;
     SolAction action{};
-    const auto noteAction = [&] {
+    for (std::size_t cursor = 0; RunNextEventAction(event, moveStarted, cursor, action, log);) {
+        observer(action);
         result = Firing::Acted;
-        if (observer)
-            observer(action);
-    };
-    for (std::size_t cursor = 0; RunNextEventAction(event, moveStarted, cursor, action, true);)
-        noteAction();
-    for (std::size_t cursor = 0; RunCounterEvent(counter, moveStarted, cursor, action);)
-        noteAction();
+    }
+    return result;
+}
+
+// As part of a user's move: logged, and followed by the event of a counter that it uses up.
+CSolEngine::Firing CSolEngine::FireEvent(WORD event, bool& moveStarted,
+                                         const ActionObserver& observer)
+{
+    WORD counter = 0;
+    Firing result = RunEvent(event, moveStarted, counter, true, observer);
+    if (result == Firing::Refused)
+        return result;
+
+    SolAction action{};
+    for (std::size_t cursor = 0; RunCounterEvent(counter, moveStarted, cursor, action);) {
+        observer(action);
+        result = Firing::Acted;
+    }
     return result;
 }
 
@@ -130,17 +139,10 @@ bool CSolEngine::ScanEvents(EventPhase phase, const std::function<Firing(WORD ev
     return anyPassActed;
 }
 
-// Unlike the scan after a user's move, this one leaves the counters' own events alone.
 bool CSolEngine::RunAutoEvents(EventPhase phase, bool log, bool& moveStarted)
 {
     return ScanEvents(phase, [&](WORD event) {
         WORD counter = 0;
-        if (!CheckEventConditions(event) || !CheckEventCounter(event, moveStarted, counter, log))
-            return Firing::Refused;
-        Firing result = Firing::ChangedNothing;
-        SolAction action{};
-        for (std::size_t cursor = 0; RunNextEventAction(event, moveStarted, cursor, action, log);)
-            result = Firing::Acted;
-        return result;
+        return RunEvent(event, moveStarted, counter, log, IgnoreAction);
     });
 }

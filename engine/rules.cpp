@@ -25,7 +25,7 @@ RuleCardList CSolEngine::GetCardsFrom(WORD card) const
     return ListCards(std::span(CardsIn(place.pile)).subspan(place.position));
 }
 
-CSolEngine::SplitPile CSolEngine::SplitPileAt(WORD card) const
+SplitPile CSolEngine::SplitPileAt(WORD card) const
 {
     const SolCard& place = m_pCards[card];
     return {GetCardsFrom(card), ListCards(std::span(CardsIn(place.pile)).first(place.position))};

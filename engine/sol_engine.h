@@ -25,6 +25,14 @@ struct SolMove {
 // Is told of each action that changed something, as ExecuteAction left it.
 using ActionObserver = std::function<void(const SolAction&)>;
 
+inline void IgnoreAction(const SolAction&) {}
+
+// A card with those above it, and the cards below it.
+struct SplitPile {
+    RuleCardList run;
+    RuleCardList below;
+};
+
 enum class EventPhase { Play, Deal };
 
 class CSolEngine {
@@ -60,9 +68,9 @@ public:
 
     // A user's move is a TapPile or MoveRun that gives true, and then RunAutoMoves. Moving the run
     // itself is no action of the definition, so the observer is not told of it.
-    bool TapPile(WORD pile, const ActionObserver& observer = {});
-    bool MoveRun(WORD card, WORD pile, const ActionObserver& observer = {});
-    bool RunAutoMoves(const ActionObserver& observer = {});
+    bool TapPile(WORD pile, const ActionObserver& observer = IgnoreAction);
+    bool MoveRun(WORD card, WORD pile, const ActionObserver& observer = IgnoreAction);
+    bool RunAutoMoves(const ActionObserver& observer = IgnoreAction);
 
     // Takes back the last move with all that followed from it, if there is one.
     bool UndoMove();
@@ -77,19 +85,31 @@ public:
     std::vector<BYTE> Capture() const;
     bool Restore(std::span<const BYTE> bytes);
 
-    // The steps that moves are made of. An entry logged while `moveStarted` is false begins a move
-    // and sets it.
+    // The cards as rule programs see them.
+    RuleCardList GetPileCards(WORD pile) const;
+    RuleCardList GetCardsFrom(WORD card) const;
+    SplitPile SplitPileAt(WORD card) const;
+
+    // The steps that events are made of. An entry logged while `moveStarted` is false begins a move
+    // and sets it. A cursor starts at 0, and each call runs actions until one changes something.
+    bool CheckEventConditions(WORD event) const;
+    bool CheckEventCounter(WORD event) const;
+    // The same, and counts down the event's counter, which it gives (numCounters for none).
+    bool CheckEventCounter(WORD event, bool& moveStarted, WORD& counter, bool log);
+    bool RunNextEventAction(WORD event, bool& moveStarted, std::size_t& cursor, SolAction& action,
+                            bool log);
+    bool RunCounterEvent(WORD counter, bool& moveStarted, std::size_t& cursor, SolAction& action);
+    bool RunAutoEvents(EventPhase phase, bool log, bool& moveStarted);
+
+    // Tells whether anything changed. The report is what undoing the action has to know.
     bool ExecuteAction(SolAction& action, WORD* report);
     void UpdateExposedFlags(bool log);
-    bool RunAutoEvents(EventPhase phase, bool log, bool& moveStarted);
+    void ApplyScoring(const SolUndoEntry& entry);
     // Tells whether it undid the first entry of a move. The log must not be empty.
     bool UndoStep(SolAction& inverse);
 
 private:
-    struct SplitPile {
-        RuleCardList run;
-        RuleCardList below;
-    };
+    enum class Firing { Refused, ChangedNothing, Acted };
 
     void DealCards(DWORD number);
     void Place(const SolPlacement& placement);
@@ -98,10 +118,6 @@ private:
     void NoteOrderOf(WORD pile);
 
     RuleCardList ListCards(std::span<const WORD> cards) const;
-    RuleCardList GetPileCards(WORD pile) const;
-    RuleCardList GetCardsFrom(WORD card) const;
-    SplitPile SplitPileAt(WORD card) const;
-
     bool IsTopCard(const SolCard& card) const;
     bool IsOpenTo(WORD pile, BYTE SolCard::*topCardFlag) const;
     WORD TapEvent(WORD pile) const;
@@ -115,20 +131,13 @@ private:
     bool ShufflePile(SolAction& action, WORD* report);
 
     bool ConditionHolds(const SolCondition& condition) const;
-    bool CheckEventConditions(WORD event) const;
     WORD CounterOf(WORD event) const;
-    bool CheckEventCounter(WORD event) const;
-    bool CheckEventCounter(WORD event, bool& moveStarted, WORD& counter, bool log);
-    bool RunNextEventAction(WORD event, bool& moveStarted, std::size_t& cursor, SolAction& action,
-                            bool log);
-    bool RunCounterEvent(WORD counter, bool& moveStarted, std::size_t& cursor, SolAction& action);
-
-    enum class Firing { Refused, ChangedNothing, Acted };
+    Firing RunEvent(WORD event, bool& moveStarted, WORD& counter, bool log,
+                    const ActionObserver& observer);
     Firing FireEvent(WORD event, bool& moveStarted, const ActionObserver& observer);
     bool ScanEvents(EventPhase phase, const std::function<Firing(WORD event)>& fire);
 
     void Log(SolUndoEntry entry, bool& moveStarted);
-    void ApplyScoring(const SolUndoEntry& entry);
     SolAction Revert(const SolUndoEntry& entry);
     SolAction RevertAction(const SolAction& action, WORD reported);
     SolAction InverseOfMove(const SolAction& move, WORD reported) const;
