@@ -6,28 +6,28 @@
 namespace gamedb {
 
 // Some cards of a pile; fewer, or none, when the pile runs short.
-struct CardRange {
+struct PileCards {
     WORD pile;
     RangeMode mode;
     WORD count;
 };
 
-constexpr CardRange TopCard(WORD pile)
+constexpr PileCards TopCard(WORD pile)
 {
     return {pile, RANGE_FROM_TOP, 1};
 }
 
-constexpr CardRange BottomCards(WORD pile, WORD count)
+constexpr PileCards BottomCards(WORD pile, WORD count)
 {
     return {pile, RANGE_ABSOLUTE, count};
 }
 
-constexpr CardRange WholePile(WORD pile)
+constexpr PileCards WholePile(WORD pile)
 {
     return {pile, RANGE_FROM_BOTTOM, 0};
 }
 
-constexpr SolAction MoveOnto(CardRange cards, WORD destination)
+constexpr SolAction MoveOnto(PileCards cards, WORD destination)
 {
     return {.kind = ACTION_MOVE_CARDS,
             .rangeMode = cards.mode,
@@ -37,7 +37,7 @@ constexpr SolAction MoveOnto(CardRange cards, WORD destination)
             .destMode = DEST_FROM_TOP};
 }
 
-constexpr SolAction SetFaceUp(CardRange cards, bool faceUp)
+constexpr SolAction SetFaceUp(PileCards cards, bool faceUp)
 {
     return {.kind = ACTION_SET_CARDS,
             .rangeMode = cards.mode,

@@ -17,7 +17,7 @@ struct Event {
     std::vector<SolCondition> conditions;
     std::vector<SolAction> actions;
 
-    void DealFaceUp(CardRange cards, WORD destination)
+    void DealFaceUp(PileCards cards, WORD destination)
     {
         actions.push_back(SetFaceUp(cards, true));
         actions.push_back(MoveOnto(cards, destination));

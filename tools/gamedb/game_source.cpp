@@ -7,7 +7,7 @@
 namespace gamedb {
 namespace {
 
-constexpr int kMaxId = 0xFFFE; // 0xFFFF ends the list of favourite games
+constexpr int kMaxId = 0xFFFE; // among the favourite games, 0xFFFF stands for none
 constexpr int kMaxSkill = 2;
 constexpr int kMaxTimeClass = 3;
 constexpr int kMaxDecks = 4; // a rule program's stack has room for no more cards
