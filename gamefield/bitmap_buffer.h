@@ -5,10 +5,15 @@
 
 class CBitmapBuffer {
 public:
-    CBitmapBuffer(HDC compatible, SIZE size) : m_context(compatible, size), m_size(size) {}
+    CBitmapBuffer() = default;
+    CBitmapBuffer(HDC compatible, SIZE size) { Create(compatible, size); }
 
-    HDC Context() const { return m_context.Get(); }
-    SIZE Size() const { return m_size; }
+    // Replaces the picture that it had.
+    void Create(HDC compatible, SIZE size);
+    void Free();
+
+    HDC Context() const { return m_hDC.get(); }
+    SIZE Size() const { return {m_nWidth, m_nHeight}; }
 
     void DrawTo(HDC dc, POINT corner) const;
 
@@ -17,6 +22,9 @@ public:
     void RestoreTo(HDC dc, POINT corner) const { DrawTo(dc, corner); }
 
 private:
-    MemoryContext m_context;
-    SIZE m_size;
+    // In this order, so that the bitmap outlives the context in which it is selected.
+    OwnedBitmap m_hBitmap;
+    OwnedHandle<HDC, DeleteDC> m_hDC;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
 };

@@ -20,5 +20,6 @@ void CCardImageCache::DrawFace(HDC dc, POINT corner, int suit, int rank) const
 
 void CCardImageCache::DrawBack(HDC dc, POINT corner, DWORD design) const
 {
+    // A stored preference may name a design that does not exist.
     m_backs[design < m_backs.size() ? design : 0].DrawTo(dc, corner);
 }

@@ -115,9 +115,9 @@ void CGameField::MoveCardViews(CardPlace from, WORD target)
 void CGameField::Animate(Sprite sprite, POINT from, POINT to)
 {
     for (int frame = 0; frame < kAnimationFrames; ++frame) {
-        sprite.Show(m_backBuffer->Context(),
+        sprite.Show(m_backBuffer.Context(),
                     {AnimatedCoord(from.x, to.x, frame), AnimatedCoord(from.y, to.y, frame)});
         BlitToWindow();
-        sprite.Hide(m_backBuffer->Context());
+        sprite.Hide(m_backBuffer.Context());
     }
 }

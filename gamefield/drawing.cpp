@@ -58,7 +58,7 @@ void CGameField::Redraw()
 
 void CGameField::BlitTo(HDC dc) const
 {
-    m_backBuffer->DrawTo(dc, {m_rcClient.left, m_rcClient.top});
+    m_backBuffer.DrawTo(dc, {m_rcClient.left, m_rcClient.top});
 }
 
 void CGameField::BlitToWindow() const
@@ -80,10 +80,9 @@ void CGameField::Render()
 
 void CGameField::Repaint()
 {
-    const HDC dc = m_backBuffer->Context();
+    const HDC dc = m_backBuffer.Context();
     FillSolidRect(dc, m_rcClient, m_app.m_prefs.bgColor);
-    if (!m_bKeepItems)
-        m_pLayoutMap->ClearItems();
+    m_pLayoutMap->ClearItems();
     for (const PileOrderEntry entry : m_pPileOrder)
         DrawPile(entry.pile);
     if (IsKeyboardMode(m_nPlayMode))
@@ -92,8 +91,8 @@ void CGameField::Repaint()
     m_shownSeconds = ClockSeconds(m_app);
     if (m_shownSeconds)
         DrawClock(dc, *m_shownSeconds);
-    if (m_drag)
-        m_drag->sprite.Show(dc, m_drag->corner);
+    if (IsDragging())
+        m_pDragImage->Show(dc, m_rcDrag.TopLeft());
     m_bDirty = false;
 }
 
@@ -102,7 +101,7 @@ void CGameField::DrawPile(WORD pile)
     const PileView& view = m_metrics.piles[pile];
     if (!view.visible)
         return;
-    const WORD shown = m_drag && pile == m_selection.pile ? m_selection.card : view.cardCount();
+    const WORD shown = IsDragging() && pile == m_nSelPile ? m_nSelCard : view.cardCount();
     CePoint corner = PileCorner(view);
 
     if (shown == 0) {
@@ -114,7 +113,7 @@ void CGameField::DrawPile(WORD pile)
     } else {
         // A sliver of the second card tells a stack from a single card.
         if (shown >= 2) {
-            DrawCard(m_backBuffer->Context(), corner, view.cards[shown - 2]);
+            DrawCard(m_backBuffer.Context(), corner, view.cards[shown - 2]);
             ++corner.y;
         }
         DrawPileCard({pile, static_cast<WORD>(shown - 1)}, corner);
@@ -126,24 +125,22 @@ void CGameField::DrawBase(WORD pile, POINT corner)
     const PileView& view = m_metrics.piles[pile];
     const bool open = view.emptyKind != EMPTY_CLOSED;
     if (open) {
-        m_pCardStyle->PaintPileMarker(m_backBuffer->Context(), corner, view);
-        if (pile == m_highlight.pile)
-            m_pCardStyle->InvertCard(m_backBuffer->Context(), corner);
+        m_pCardStyle->PaintPileMarker(m_backBuffer.Context(), corner, view);
+        if (pile == m_nHighlightPile)
+            m_pCardStyle->InvertCard(m_backBuffer.Context(), corner);
     }
-    if (!m_bKeepItems)
-        m_pLayoutMap->AddItem(corner, {pile, kPileBase}, open);
+    m_pLayoutMap->AddItem(corner, {pile, kPileBase}, open);
 }
 
 void CGameField::DrawPileCard(CardPlace place, POINT corner)
 {
     const CardView& view = m_metrics.CardAt(place);
-    DrawCard(m_backBuffer->Context(), corner, view);
-    if (place == m_highlight)
-        m_pCardStyle->InvertCard(m_backBuffer->Context(), corner);
+    DrawCard(m_backBuffer.Context(), corner, view);
+    if (place == Highlight())
+        m_pCardStyle->InvertCard(m_backBuffer.Context(), corner);
 
     const SolCard& card = m_pEngine->Cards()[view.cardId];
-    if (!m_bKeepItems)
-        m_pLayoutMap->AddItem(corner, place, card.movable || !card.exposed);
+    m_pLayoutMap->AddItem(corner, place, card.movable || !card.exposed);
 }
 
 void CGameField::DrawCard(HDC dc, POINT corner, const CardView& card) const
@@ -201,7 +198,7 @@ CGameField::RunImage CGameField::CreateDragImage(WORD pile, CardRange run) const
     const SIZE spread{step.cx * (run.count - 1), step.cy * (run.count - 1)};
     const SIZE size{m_metrics.cardWidth + std::abs(spread.cx),
                     m_metrics.cardHeight + std::abs(spread.cy)};
-    RunImage result{CBitmapBuffer(m_backBuffer->Context(), size),
+    RunImage result{CBitmapBuffer(m_backBuffer.Context(), size),
                     {std::max(-spread.cx, 0), std::max(-spread.cy, 0)}};
 
     const SIZE cardStep = view.fan <= FAN_DOWN ? step : kUnknownFanStep;

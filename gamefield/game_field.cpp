@@ -74,7 +74,7 @@ void CGameField::CreateBackBuffer()
 {
     m_rcClient = ClientRectOf(m_hWnd);
     const ClientContext window(m_hWnd);
-    m_backBuffer.emplace(window.Get(), m_rcClient.Size());
+    m_backBuffer.Create(window.Get(), m_rcClient.Size());
     m_bDirty = true;
 }
 
@@ -91,7 +91,7 @@ void CGameField::BuildPileViews()
 void CGameField::FreePileViews()
 {
     ReleaseStylus();
-    m_drag.reset();
+    m_pDragImage.reset();
     EndSelection();
     m_pLayoutMap->ClearItems();
     m_pPileOrder.clear();
@@ -109,7 +109,7 @@ void CGameField::BuildCardImages()
     m_metrics.stepX = step.cx;
     m_metrics.stepY = step.cy;
 
-    m_pImageCache.emplace(m_backBuffer->Context(), *m_pCardStyle);
+    m_pImageCache.emplace(m_backBuffer.Context(), *m_pCardStyle);
     SortPilesByDepth();
     ClearHighlight();
     m_bDirty = true;

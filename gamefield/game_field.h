@@ -30,8 +30,8 @@ public:
 
     void Redraw();
     void FlashHint(SolMove move);
-    void ClearHighlight() { m_highlight = {}; }
-    bool IsDragging() const { return m_drag.has_value(); }
+    void ClearHighlight() { SetHighlight({}); }
+    bool IsDragging() const { return m_pDragImage != nullptr; }
 
     // Lets the cursor choose what to act on, as the views are now. A Redraw shows it.
     void BuildGrids();
@@ -43,7 +43,16 @@ public:
 
     const FieldMetrics& Metrics() const { return m_metrics; }
     const CLayoutMap& LayoutMap() const { return *m_pLayoutMap; }
-    CardPlace Highlight() const { return m_highlight; }
+    CardPlace Highlight() const { return {m_nHighlightPile, m_nHighlightCard}; }
+
+    // What the stylus or Enter chose last.
+    WORD GetSelectedPile() const { return m_nSelPile; }
+    WORD GetSelectedCard() const { return m_nSelCard; }
+
+    // What the engine allows, by places. Only its top stands for a pile.
+    bool CanPickUp(CardPlace place) const;
+    bool CanTapPile(CardPlace top) const;
+    bool CanDropOn(CardPlace from, CardPlace top) const;
 
     void OnLButtonDown(UINT nFlags, POINT point, bool& bHandled) override;
     void OnLButtonUp(UINT nFlags, POINT point, bool& bHandled) override;
@@ -62,13 +71,6 @@ private:
     struct RunImage {
         CBitmapBuffer image;
         SIZE firstCardOffset;
-    };
-
-    // The selected card and those above it, which their pile does not show meanwhile.
-    struct Drag {
-        Sprite sprite;
-        CePoint corner;
-        CeSize grab; // from the stylus to the corner
     };
 
     void CreateBackBuffer();
@@ -96,20 +98,22 @@ private:
     void MoveCardViews(CardPlace from, WORD target);
     void Animate(Sprite sprite, POINT from, POINT to);
 
-    bool CanPickUp(CardPlace place) const;
+    CardPlace Selection() const { return {m_nSelPile, m_nSelCard}; }
+    void SetSelection(CardPlace place);
+    void SetHighlight(CardPlace place);
     CardRange RunFrom(CardPlace place) const;
     bool TryMoveCard(CardPlace from, WORD pile, ChangeList& changes);
     void TapPile(WORD pile);
     void MoveHighlightedRun(WORD pile);
-    void PickUp(CardPlace place);
-    void ActWithHighlight(CardPlace chosen);
+    void PickUpSelection();
+    void ActWithHighlight();
     void PutDown();
     void EndSelection();
     void FinishMove(const ChangeList& changes);
     void RunAutoMoves();
     void Flash(CardPlace place);
 
-    bool Select(POINT point);
+    bool SelectAt(POINT point);
     bool HandleTap(POINT point);
     bool BeginDrag(POINT point);
     void DragMove(CePoint point);
@@ -121,10 +125,8 @@ private:
 
     void RedrawCursor();
     void PressEnter();
-    void BuildTargetGrids(CardPlace picked);
+    void BuildTargetGrids();
     void FitGridsToWindow();
-    bool IsSource(CardPlace place) const;
-    bool IsTarget(CardPlace place, CardPlace picked) const;
 
     const CAppState& m_app;
     CSolEngine* m_pEngine = nullptr;
@@ -136,22 +138,27 @@ private:
     std::unique_ptr<CCardStyle> m_pCardStyle = std::make_unique<CCardStyle>();
     std::optional<CCardImageCache> m_pImageCache;
     std::unique_ptr<CLayoutMap> m_pLayoutMap = std::make_unique<CLayoutMap>(m_metrics);
-    bool m_bKeepItems = false;
 
     CeRect m_rcClient{0, 0, 0, 0};
-    std::optional<CBitmapBuffer> m_backBuffer;
+    CBitmapBuffer m_backBuffer;
     bool m_bDirty = true;
     OwnedFont m_hClockFont;
     std::optional<DWORD> m_shownSeconds; // what the back buffer's clock says, if it has one
 
-    CardPlace m_selection; // what the stylus or Enter chose last
-    CardPlace m_highlight;
+    WORD m_nSelPile = kNoPile;
+    WORD m_nSelCard = kPileBase;
+    WORD m_nHighlightPile = kNoPile;
+    WORD m_nHighlightCard = kPileBase;
     std::time_t m_tHighlight = 0;
 
     bool m_bTracking = false; // the field has taken a press and awaits the release
     CePoint m_ptPress;
     CeRect m_rcPressed;
-    std::optional<Drag> m_drag;
+
+    // The selected card and those above it, which their pile does not show during the drag.
+    std::unique_ptr<Sprite> m_pDragImage;
+    CeRect m_rcDrag;
+    CeSize m_ptGrab; // from the stylus to the image's corner
 };
 
 // Fills the parent's client area. Gives null when the window cannot be made.

@@ -2,20 +2,37 @@
 // a card is picked up, the places where it may go.
 #include "gamefield/game_field.h"
 
+namespace {
+
+CLayoutMap::PlaceFilter Sources(const CGameField& field)
+{
+    return [&field](CardPlace place) { return field.CanTapPile(place) || field.CanPickUp(place); };
+}
+
+// The selected card's own place is among them, so that it can be put down again.
+CLayoutMap::PlaceFilter Targets(const CGameField& field)
+{
+    const CardPlace from{field.GetSelectedPile(), field.GetSelectedCard()};
+    return
+        [&field, from](CardPlace place) { return place == from || field.CanDropOn(from, place); };
+}
+
+} // namespace
+
 bool CGameField::PlayKey(UINT virtualKey)
 {
     switch (virtualKey) {
     case VK_LEFT:
-        m_pLayoutMap->MoveCursorLeft(m_highlight);
+        m_pLayoutMap->MoveCursorLeft(Highlight());
         break;
     case VK_UP:
-        m_pLayoutMap->MoveCursorUp(m_highlight);
+        m_pLayoutMap->MoveCursorUp(Highlight());
         break;
     case VK_RIGHT:
-        m_pLayoutMap->MoveCursorRight(m_highlight);
+        m_pLayoutMap->MoveCursorRight(Highlight());
         break;
     case VK_DOWN:
-        m_pLayoutMap->MoveCursorDown(m_highlight);
+        m_pLayoutMap->MoveCursorDown(Highlight());
         break;
     case VK_RETURN:
         PressEnter();
@@ -27,43 +44,41 @@ bool CGameField::PlayKey(UINT virtualKey)
     return true;
 }
 
-// The items stay as the grids marked them.
+// Only the cursor has moved, so the items stay as they are, once a pending resize has placed them.
 void CGameField::RedrawCursor()
 {
     Render();
-    m_bKeepItems = true;
+    m_pLayoutMap->KeepItems(true);
     Redraw();
-    m_bKeepItems = false;
+    m_pLayoutMap->KeepItems(false);
 }
 
 void CGameField::PressEnter()
 {
-    m_selection = m_pLayoutMap->GetCursor();
-    if (m_selection.IsNowhere())
+    SetSelection(m_pLayoutMap->GetCursor());
+    if (Selection().IsNowhere())
         return;
-    if (!m_highlight.IsNowhere())
-        return ActWithHighlight(m_selection);
+    if (!Highlight().IsNowhere())
+        return ActWithHighlight();
 
-    if (CanPickUp(m_selection)) {
-        BuildTargetGrids(m_selection);
+    if (CanPickUp(Selection())) {
+        BuildTargetGrids();
         if (HasGrids())
-            return PickUp(m_selection);
+            return PickUpSelection();
         BuildGrids();
     }
-    TapPile(m_selection.pile);
+    TapPile(m_nSelPile);
 }
 
 void CGameField::BuildGrids()
 {
     Render();
-    m_pLayoutMap->BuildGrids(
-        m_nPlayMode, [this](CardPlace place) { return IsSource(place); }, m_highlight);
+    m_pLayoutMap->BuildGrids(m_nPlayMode, Sources(*this), Highlight());
 }
 
-void CGameField::BuildTargetGrids(CardPlace picked)
+void CGameField::BuildTargetGrids()
 {
-    m_pLayoutMap->BuildGrids(
-        m_nPlayMode, [&](CardPlace place) { return IsTarget(place, picked); }, m_highlight);
+    m_pLayoutMap->BuildGrids(m_nPlayMode, Targets(*this), Highlight());
 }
 
 // The rows and columns follow the piles to their new places, and the cursor keeps to its card.
@@ -71,21 +86,11 @@ void CGameField::FitGridsToWindow()
 {
     Repaint();
     m_pLayoutMap->NoteCursorPoint();
-    if (m_highlight.IsCard())
-        BuildTargetGrids(m_highlight);
-    else
+    if (Highlight().IsCard()) {
+        SetSelection(Highlight());
+        BuildTargetGrids();
+    } else {
         BuildGrids();
+    }
     m_bDirty = true;
-}
-
-bool CGameField::IsSource(CardPlace place) const
-{
-    return (m_metrics.TopOf(place.pile) == place && m_pEngine->CanTapPile(place.pile)) ||
-           CanPickUp(place);
-}
-
-bool CGameField::IsTarget(CardPlace place, CardPlace picked) const
-{
-    return place == picked || (m_metrics.TopOf(place.pile) == place &&
-                               m_pEngine->CanDropOn(m_metrics.CardAt(picked).cardId, place.pile));
 }

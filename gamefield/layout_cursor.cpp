@@ -50,8 +50,8 @@ int CLayoutMap::DistanceFromCursor(const RECT& rect) const
 WORD CLayoutMap::NearestElement(const KeyboardGrid::Line& elements) const
 {
     return std::ranges::min(elements, {}, [&](WORD element) {
-        return DistanceFromCursor(m_ppBoxes.empty() ? m_pItems[element].visRect
-                                                    : m_ppBoxes.at(element).rect);
+        return DistanceFromCursor(IsPileWise() ? m_ppBoxes.at(element).rect
+                                               : m_pItems[element].visRect);
     });
 }
 
@@ -78,10 +78,10 @@ bool CLayoutMap::MoveCursorTo(std::optional<WORD> element, CardPlace highlight)
 {
     if (!element)
         return false;
-    if (m_ppBoxes.empty())
-        m_nCursor = *element;
-    else
+    if (IsPileWise())
         PlaceCursorInPile(*element, highlight);
+    else
+        m_nCursor = *element;
     NoteCursorPoint();
     return true;
 }
@@ -132,7 +132,7 @@ bool CLayoutMap::MoveCursor(const Arrow& arrow, CardPlace highlight)
     if (!HasGrids())
         return false;
     const WORD before = m_nCursor;
-    if (m_ppBoxes.empty()) {
+    if (!IsPileWise()) {
         if (!(this->*arrow.step)(before, highlight))
             StepFromEarlierEntry(arrow, before, highlight);
     } else if (m_pMetrics->piles[GetCursor().pile].fan <= FAN_DOWN) {

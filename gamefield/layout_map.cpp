@@ -5,8 +5,16 @@
 
 #include <algorithm>
 
+void CLayoutMap::ClearItems()
+{
+    if (!m_bKeepItems)
+        m_pItems.clear();
+}
+
 void CLayoutMap::AddItem(POINT corner, CardPlace place, bool selectable)
 {
+    if (m_bKeepItems)
+        return;
     const CeRect rect(corner, m_pMetrics->CardSize());
     m_pItems.push_back({rect, rect, place.pile, place.card, selectable});
 }

@@ -32,7 +32,9 @@ public:
 
     explicit CLayoutMap(const FieldMetrics& metrics) : m_pMetrics(&metrics) {}
 
-    void ClearItems() { m_pItems.clear(); }
+    // While the items are kept, ClearItems and AddItem do nothing.
+    void KeepItems(bool keep) { m_bKeepItems = keep; }
+    void ClearItems();
     void AddItem(POINT corner, CardPlace place, bool selectable);
     const std::vector<LayoutItem>& Items() const { return m_pItems; }
 
@@ -68,6 +70,7 @@ private:
         Fan against;
     };
 
+    bool IsPileWise() const { return !m_ppBoxes.empty(); }
     std::optional<WORD> FindItem(CardPlace place) const;
     void ComputeVisibleRect(WORD item);
     void ComputeVisibleRects();
@@ -94,8 +97,9 @@ private:
 
     std::vector<LayoutItem> m_pItems;
     const FieldMetrics* m_pMetrics;
+    bool m_bKeepItems = false;
 
-    // The grids' elements are piles when there are boxes, and items otherwise.
+    // The grids' elements are piles in pile-wise play, which alone has boxes, and items otherwise.
     std::map<WORD, PileBox> m_ppBoxes;
     KeyboardGrid m_ppRows;
     KeyboardGrid m_ppColumns;

@@ -17,9 +17,31 @@ ActionObserver Collect(ChangeList& changes)
 
 } // namespace
 
+void CGameField::SetSelection(CardPlace place)
+{
+    m_nSelPile = place.pile;
+    m_nSelCard = place.card;
+}
+
+void CGameField::SetHighlight(CardPlace place)
+{
+    m_nHighlightPile = place.pile;
+    m_nHighlightCard = place.card;
+}
+
 bool CGameField::CanPickUp(CardPlace place) const
 {
     return place.IsCard() && m_pEngine->CanPickUp(m_metrics.CardAt(place).cardId);
+}
+
+bool CGameField::CanTapPile(CardPlace top) const
+{
+    return m_metrics.IsTop(top) && m_pEngine->CanTapPile(top.pile);
+}
+
+bool CGameField::CanDropOn(CardPlace from, CardPlace top) const
+{
+    return m_metrics.IsTop(top) && m_pEngine->CanDropOn(m_metrics.CardAt(from).cardId, top.pile);
 }
 
 CardRange CGameField::RunFrom(CardPlace place) const
@@ -44,7 +66,7 @@ void CGameField::TapPile(WORD pile)
 
 void CGameField::MoveHighlightedRun(WORD pile)
 {
-    const CardPlace from = m_highlight;
+    const CardPlace from = Highlight();
     ChangeList changes;
     if (!TryMoveCard(from, pile, changes))
         return;
@@ -53,24 +75,24 @@ void CGameField::MoveHighlightedRun(WORD pile)
     FinishMove(changes);
 }
 
-void CGameField::PickUp(CardPlace place)
+void CGameField::PickUpSelection()
 {
-    m_highlight = place;
+    SetHighlight(Selection());
     Redraw();
     m_tHighlight = platform::time();
 }
 
 // Choosing the highlighted card again at once taps its pile; any other choice within that pile
 // puts the card down.
-void CGameField::ActWithHighlight(CardPlace chosen)
+void CGameField::ActWithHighlight()
 {
-    if (chosen.pile != m_highlight.pile) {
-        MoveHighlightedRun(chosen.pile);
-    } else if (chosen == m_highlight && platform::time() - m_tHighlight < kSecondChoiceSeconds) {
-        TapPile(chosen.pile);
-    } else {
+    const bool atOnce = platform::time() - m_tHighlight < kSecondChoiceSeconds;
+    if (m_nSelPile != m_nHighlightPile)
+        MoveHighlightedRun(m_nSelPile);
+    else if (m_nSelCard == m_nHighlightCard && atOnce)
+        TapPile(m_nSelPile);
+    else
         PutDown();
-    }
 }
 
 void CGameField::PutDown()
@@ -119,7 +141,7 @@ void CGameField::Flash(CardPlace place)
 {
     for (int flash = 0; flash < kHintFlashes; ++flash) {
         for (const CardPlace highlight : {place, CardPlace{}}) {
-            m_highlight = highlight;
+            SetHighlight(highlight);
             Redraw();
             Sleep(kHintHalfPeriodMs);
         }

@@ -3,12 +3,16 @@
 
 #include "gamefield/bitmap_buffer.h"
 
+#include <utility>
+
 class Sprite {
 public:
     explicit Sprite(CBitmapBuffer image)
         : m_image(std::move(image)), m_background(m_image.Context(), m_image.Size())
     {
     }
+
+    SIZE Size() const { return m_image.Size(); }
 
     void Show(HDC dc, POINT corner)
     {

@@ -62,11 +62,11 @@ LRESULT CGameField::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHa
     return CeMsgWnd::OnMessage(uMsg, wParam, lParam, bHandled);
 }
 
-bool CGameField::Select(POINT point)
+bool CGameField::SelectAt(POINT point)
 {
     const std::optional<LayoutItem> hit = m_pLayoutMap->HitTest(point);
     if (hit) {
-        m_selection = hit->Place();
+        SetSelection(hit->Place());
         m_rcPressed = hit->rect;
     }
     return hit.has_value();
@@ -74,22 +74,22 @@ bool CGameField::Select(POINT point)
 
 bool CGameField::HandleTap(POINT point)
 {
-    if (!Select(point)) {
+    if (!SelectAt(point)) {
         PutDown();
         return false;
     }
-    if (!m_highlight.IsNowhere())
-        ActWithHighlight(m_selection);
-    else if (CanPickUp(m_selection))
-        PickUp(m_selection);
+    if (!Highlight().IsNowhere())
+        ActWithHighlight();
+    else if (CanPickUp(Selection()))
+        PickUpSelection();
     else
-        TapPile(m_selection.pile);
+        TapPile(m_nSelPile);
     return true;
 }
 
 bool CGameField::BeginDrag(POINT point)
 {
-    if (!Select(point))
+    if (!SelectAt(point))
         return false;
     SetCapture();
     m_ptPress = point;
@@ -98,16 +98,16 @@ bool CGameField::BeginDrag(POINT point)
 
 void CGameField::DragMove(CePoint point)
 {
-    if (!m_drag) {
+    if (!IsDragging()) {
         const CeSize distance = point - m_ptPress;
         const bool farEnough =
             std::abs(distance.cx) > kDragThreshold || std::abs(distance.cy) > kDragThreshold;
-        if (farEnough && CanPickUp(m_selection))
+        if (farEnough && CanPickUp(Selection()))
             LiftRun(point);
-    } else if (point + m_drag->grab != m_drag->corner) {
-        m_drag->corner = point + m_drag->grab;
-        m_drag->sprite.Hide(m_backBuffer->Context());
-        m_drag->sprite.Show(m_backBuffer->Context(), m_drag->corner);
+    } else if (point + m_ptGrab != m_rcDrag.TopLeft()) {
+        m_rcDrag = CeRect(point + m_ptGrab, m_pDragImage->Size());
+        m_pDragImage->Hide(m_backBuffer.Context());
+        m_pDragImage->Show(m_backBuffer.Context(), m_rcDrag.TopLeft());
         BlitToWindow();
     }
 }
@@ -115,31 +115,32 @@ void CGameField::DragMove(CePoint point)
 // The card is held where it was pressed, however far the first move has already gone.
 void CGameField::LiftRun(CePoint stylus)
 {
-    RunImage run = CreateDragImage(m_selection.pile, RunFrom(m_selection));
-    const CeSize grab = m_rcPressed.TopLeft() - run.firstCardOffset - m_ptPress;
-    m_drag = Drag{Sprite(std::move(run.image)), stylus + grab, grab};
+    RunImage run = CreateDragImage(m_nSelPile, RunFrom(Selection()));
+    m_pDragImage = std::make_unique<Sprite>(std::move(run.image));
+    m_ptGrab = m_rcPressed.TopLeft() - run.firstCardOffset - m_ptPress;
+    m_rcDrag = CeRect(stylus + m_ptGrab, m_pDragImage->Size());
     Redraw();
 }
 
 void CGameField::EndDrag(POINT point)
 {
-    if (m_drag)
+    if (IsDragging())
         return DropRun();
     const std::optional<LayoutItem> released = m_pLayoutMap->HitTest(point);
-    if (released && released->Place() == m_selection)
-        TapPile(m_selection.pile);
+    if (released && released->Place() == Selection())
+        TapPile(m_nSelPile);
 }
 
 void CGameField::DropRun()
 {
     const SIZE halfACard{m_metrics.cardWidth / 2, m_metrics.cardHeight / 2};
-    const std::optional<LayoutItem> target = m_pLayoutMap->HitTest(m_drag->corner + halfACard);
-    m_drag.reset();
+    const std::optional<LayoutItem> target = m_pLayoutMap->HitTest(m_rcDrag.TopLeft() + halfACard);
+    m_pDragImage.reset();
 
     ChangeList changes;
-    if (!target || !TryMoveCard(m_selection, target->pile, changes))
+    if (!target || !TryMoveCard(Selection(), target->pile, changes))
         return Redraw();
-    MoveCardViews(m_selection, target->pile);
+    MoveCardViews(Selection(), target->pile);
     Redraw();
     FinishMove(changes);
 }
@@ -154,8 +155,8 @@ void CGameField::ReleaseStylus()
 void CGameField::CancelDrag()
 {
     ReleaseStylus();
-    if (m_drag) {
-        m_drag.reset();
+    if (IsDragging()) {
+        m_pDragImage.reset();
         Redraw();
     }
 }

@@ -56,8 +56,10 @@ struct FieldMetrics {
 
     SIZE CardSize() const { return {cardWidth, cardHeight}; }
     WORD pileCount() const { return static_cast<WORD>(piles.size()); }
+    bool IsTop(CardPlace place) const { return place == TopOf(place.pile); }
     const CardView& CardAt(CardPlace place) const { return piles[place.pile].cards[place.card]; }
 
+    // The top card, or the base of an empty pile.
     CardPlace TopOf(WORD pile) const
     {
         const WORD count = piles[pile].cardCount();
