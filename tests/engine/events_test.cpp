@@ -35,6 +35,18 @@ TEST_F(Events, ACounterLimitsItsEventAndRunsItsOwnWhenUsedUp)
     EXPECT_TRUE(Position() == dealt);
 }
 
+TEST_F(Events, ACounterThatTheDealUsesUpRunsNoEventAndLeavesNothingToUndo)
+{
+    SmallGame game({2, 0, 0});
+    const WORD afterwards = game.AddEvent(EVENT_CLICK, {MoveOnto(TopCard(0), 2)});
+    game.AddCounter(game.AddEvent(EVENT_DEAL, {MoveOnto(TopCard(0), 1)}), {1, afterwards});
+    game.Start(m_engine);
+
+    EXPECT_EQ(CardsOnTable(), (Table{{0}, {1}, {}}));
+    EXPECT_EQ(m_engine.Counters()[0].value, 0);
+    EXPECT_FALSE(m_engine.UndoMove());
+}
+
 TEST_F(Events, ConditionsComeBeforeTheCounterAndSeeBothPiles)
 {
     SmallGame game({1, 1, 0});

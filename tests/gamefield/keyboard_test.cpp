@@ -154,6 +154,19 @@ TEST_F(Keyboard, GridsFollowAResizeAndTheCursorKeepsItsCard)
     EXPECT_EQ(Walk(VK_RIGHT, 2), (Places{{0, 0}, {2, 0}}));
 }
 
+TEST_F(Keyboard, ACardStaysPickedUpThroughAResize)
+{
+    StartIn(PlayMode::KeyboardCardWise);
+    m_player.MoveCursorTo({2, 1});
+    m_user.PressKey(VK_RETURN);
+
+    const CeRect before = ClientRectOf(m_field.m_hWnd);
+    Resize({before.Width() * 3 / 4, before.Height()});
+    EXPECT_EQ(Walk(VK_RIGHT, 3), (Places{{3, 2}, {0, 0}, {2, 1}}));
+    Walk({VK_RIGHT, VK_RETURN});
+    EXPECT_THAT(m_engine.CardsIn(2), ElementsAre(2));
+}
+
 TEST_F(Keyboard, CardsThatOverlapAtACornerCanBothBeChosen)
 {
     SmallGame game({1, 1});
