@@ -59,7 +59,13 @@ public:
         return lifted;
     }
 
-    void MoveStylus(POINT point) { m_user.Send(input::StylusMove{point}); }
+    // Without the User, whose change of stacks would be timed too.
+    void MoveStylus(POINT point)
+    {
+        m_device.Host().Queue(input::StylusMove{point});
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageW(&message);
+    }
 
 private:
     std::size_t Half() const { return m_line.moves.size() / 2; }

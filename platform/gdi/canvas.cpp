@@ -36,6 +36,13 @@ void Canvas::Copy(const RECT& area, const Surface& source, POINT sourceCorner)
         Copy(covered, source.Cropped(Moved(covered, toSource)), {});
         return;
     }
+    // Whole rows follow one another in both surfaces, and one long copy beats many short ones.
+    if (Width(covered) == source.Size().cx && Width(covered) == m_surface.Size().cx &&
+        (Region(covered) - m_clip).IsEmpty()) {
+        std::copy_n(source.At(TopLeft(Moved(covered, toSource))), Width(covered) * Height(covered),
+                    m_surface.Edit(Moved(covered, m_origin)));
+        return;
+    }
     ForEachRow(covered, [&](Pixel* row, POINT start, int width) {
         std::copy_n(source.At({start.x + toSource.x, start.y + toSource.y}), width, row);
     });

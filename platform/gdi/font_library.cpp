@@ -1,8 +1,8 @@
 #include "platform/gdi/font_library.h"
 
+#include "platform/gdi/font_files.h"
 #include "platform/kernel/environment.h"
 
-#include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 
 #include <algorithm>
@@ -10,17 +10,13 @@
 namespace platform {
 namespace {
 
-constexpr const char* kFamily = "Liberation Sans";
 constexpr int kSystemFontHeight = 11;
 constexpr LONG kMaxHeight = 1024;
 constexpr LONG kLightestBold = 600;
 
-using Configuration = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
-using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-
 [[noreturn]] void ReportNoFont()
 {
-    throw StartupError(std::string("no usable font was found; please install ") + kFamily);
+    throw StartupError(std::string("no usable font was found; please install ") + kFontFamily);
 }
 
 FT_Library StartFreeType()
@@ -31,25 +27,10 @@ FT_Library StartFreeType()
     return library;
 }
 
-// Where the family is not installed, the nearest one will do.
-FT_Face OpenFace(FT_Library library, FcConfig* configuration, int weight)
+FT_Face OpenFace(FT_Library library, const FontFile& file)
 {
-    const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT,
-                                        FcTypeInteger, weight, FC_SCALABLE, FcTypeBool, FcTrue,
-                                        nullptr),
-                         FcPatternDestroy);
-    FcConfigSubstitute(configuration, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-
-    FcResult result{};
-    const Pattern match(FcFontMatch(configuration, wanted.get(), &result), FcPatternDestroy);
-    FcChar8* file = nullptr;
-    int index = 0;
     FT_Face face = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
-        FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) != FcResultMatch ||
-        FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) ||
-        !FT_IS_SCALABLE(face))
+    if (FT_New_Face(library, file.path.c_str(), file.index, &face) || !FT_IS_SCALABLE(face))
         ReportNoFont();
     return face;
 }
@@ -58,11 +39,11 @@ FT_Face OpenFace(FT_Library library, FcConfig* configuration, int weight)
 
 FontLibrary::FontLibrary() : m_library(StartFreeType(), FT_Done_FreeType)
 {
-    const Configuration configuration(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-    if (!configuration)
+    const std::optional<FontFiles> files = FindFontFiles();
+    if (!files)
         ReportNoFont();
-    m_regular = OpenFace(m_library.get(), configuration.get(), FC_WEIGHT_REGULAR);
-    m_bold = OpenFace(m_library.get(), configuration.get(), FC_WEIGHT_BOLD);
+    m_regular = OpenFace(m_library.get(), files->regular);
+    m_bold = OpenFace(m_library.get(), files->bold);
 }
 
 Typeface& FontLibrary::TypefaceFor(const LOGFONTW& description)

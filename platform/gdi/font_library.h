@@ -1,4 +1,4 @@
-// Finds the font files on the computer, and keeps each typeface that has been made from them.
+// Opens the font files, and keeps each typeface that has been made from them.
 #pragma once
 
 #include "platform/gdi/typeface.h"

@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+constexpr Milliseconds kPollInterval{1};
 
 enum OwnEvent : Uint32 { kWakeEvent = SDL_USEREVENT, kSignalEvent };
 
@@ -112,13 +113,21 @@ void SdlHost::Raise()
 
 std::optional<input::Event> SdlHost::WaitForEvent(std::optional<Milliseconds> timeout)
 {
+    // The message loop looks for input several times around each tick, and asking SDL is not cheap.
+    if (timeout == Milliseconds{} && m_events.empty() &&
+        Clock::now() - m_foundNothingAt < kPollInterval)
+        return std::nullopt;
+
     const auto deadline = Clock::now() + timeout.value_or(Milliseconds{});
     while (m_events.empty()) {
         const auto left =
             std::max(std::chrono::ceil<Milliseconds>(deadline - Clock::now()), Milliseconds{});
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(left.count()) : -1) ||
-            event.type == kWakeEvent)
+        if (!SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(left.count()) : -1)) {
+            m_foundNothingAt = Clock::now();
+            return std::nullopt;
+        }
+        if (event.type == kWakeEvent)
             return std::nullopt;
         Translate(event);
     }

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<SDL_Cursor, SdlDeleter<SDL_FreeCursor>> m_waitCursor;
     std::deque<input::Event> m_events;
     Clock::time_point m_nextFrame;
+    Clock::time_point m_foundNothingAt;
 };
 
 } // namespace platform

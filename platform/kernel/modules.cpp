@@ -8,10 +8,16 @@
 
 namespace platform {
 
-Modules::Modules(std::vector<Library> libraries) : m_program(FromParam<HMODULE>(NewHandleId()))
+Modules::Modules(std::vector<Library> libraries)
 {
     for (Library& library : libraries)
         m_modules.push_back({std::move(library), FromParam<HMODULE>(NewHandleId())});
+}
+
+HMODULE Modules::Program()
+{
+    static const auto handle = FromParam<HMODULE>(NewHandleId());
+    return handle;
 }
 
 HMODULE Modules::FindLoaded(std::u16string_view name)

@@ -25,7 +25,9 @@ class Modules : public Service<Modules> {
 public:
     explicit Modules(std::vector<Library> libraries);
 
-    HMODULE Program() const { return m_program; }
+    // The same on every device of a process, as the program keeps it in a global.
+    static HMODULE Program();
+
     HMODULE FindLoaded(std::u16string_view name);
     HMODULE Load(std::u16string_view name);
     bool Free(HMODULE handle);
@@ -41,7 +43,6 @@ private:
     Module* Named(std::u16string_view name);
     Module* Loaded(HMODULE handle);
 
-    HMODULE m_program;
     std::vector<Module> m_modules;
 };
 

@@ -14,7 +14,7 @@ constexpr UINT kStringsPerBlock = 16;
 
 std::span<const Resource> ResourcesOf(HMODULE module)
 {
-    const bool isProgram = !module || module == Modules::Current().Program();
+    const bool isProgram = !module || module == Modules::Program();
     return isProgram ? ResourceTable::Current().All() : std::span<const Resource>();
 }
 

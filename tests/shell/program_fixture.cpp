@@ -58,6 +58,8 @@ void ProgramTest::StartDeal(int game, DWORD dealNumber, PlayMode mode)
     StorePreference(u"curSolId", game);
     StorePreference(u"playMode", mode);
     Start();
+    ASSERT_EQ(Prefs().curSolId, game);
+    ASSERT_EQ(Prefs().playMode, mode);
     Prefs().curGameNumber = dealNumber;
     PostMessageW(*g_pMainWnd, WM_COMMAND, IDM_RESTART, 0);
     user->Settle();
