@@ -11,29 +11,38 @@ namespace {
 
 enum Column { kNameColumn, kTimeColumn };
 
+// At 96 dots per inch.
 constexpr int kMargin = 5;
+constexpr int kFirstNameWidth = 140;
+constexpr int kTimeWidth = 40;
+constexpr int kBesideColumns = 13; // the dialog's margins and the list's border
+constexpr int kBesideScrollingColumns = 25;
+
+// Of the header and all rows, in pixels.
+constexpr int kHighResFullHeight = 312;
+constexpr int kLowResFullHeight = 161;
+constexpr int kCompactFullHeight = 207;
 
 struct ListLayout {
     int top;
     int height;
-    int widthBesideColumns; // the dialog's margins, the border, and a scroll bar if there is one
+    int widthBesideColumns;
 };
 
 // The list shows all its rows where there is room, and otherwise fills the dialog and scrolls.
 ListLayout LayoutFor(int dialogHeight)
 {
-    constexpr int kCompactFullHeight = 207;
-    const int fullHeight = g_bHighResBuild ? 312 : 161;
+    const int fullHeight = g_bHighResBuild ? kHighResFullHeight : kLowResFullHeight;
     const bool hasRoom = dialogHeight >= SCALEY(2 * kMargin) + fullHeight;
 
     if (!IsIntermediateFontScale()) {
-        return hasRoom
-                   ? ListLayout{SCALEY(kMargin), fullHeight, SCALEX(13)}
-                   : ListLayout{SCALEY(kMargin), dialogHeight - SCALEY(2 * kMargin), SCALEX(25)};
+        return hasRoom ? ListLayout{SCALEY(kMargin), fullHeight, SCALEX(kBesideColumns)}
+                       : ListLayout{SCALEY(kMargin), dialogHeight - SCALEY(2 * kMargin),
+                                    SCALEX(kBesideScrollingColumns)};
     }
     return hasRoom && dialogHeight >= 2 * kMargin + kCompactFullHeight
-               ? ListLayout{kMargin, kCompactFullHeight, SCALEX(13) - 1}
-               : ListLayout{kMargin, dialogHeight - 2 * kMargin, SCALEX(25)};
+               ? ListLayout{kMargin, kCompactFullHeight, SCALEX(kBesideColumns) - 1}
+               : ListLayout{kMargin, dialogHeight - 2 * kMargin, SCALEX(kBesideScrollingColumns)};
 }
 
 } // namespace
@@ -82,8 +91,8 @@ void CBestTimesDlg::OnSize(UINT nType, int cx, int cy, bool& bHandled)
 void CBestTimesDlg::FillList()
 {
     const ListView list(GetDlgItem(IDC_BEST_TIMES));
-    list.InsertCenteredColumn(kNameColumn, u"Name", SCALEX(140));
-    list.InsertCenteredColumn(kTimeColumn, u"Time", SCALEX(40));
+    list.InsertCenteredColumn(kNameColumn, u"Name", SCALEX(kFirstNameWidth));
+    list.InsertCenteredColumn(kTimeColumn, u"Time", SCALEX(kTimeWidth));
 
     constexpr const WCHAR* kBlank = u"---";
     for (int row = 0; const BestTimeEntry& entry : m_table) {

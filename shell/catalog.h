@@ -1,21 +1,15 @@
-// What the chooser knows of the games without loading their definitions, and how it labels them.
+// What the chooser knows of the games without loading their definitions.
 #pragma once
 
 #include "utility/str.h"
 
-#include <array>
 #include <vector>
 
 // Each of the chooser's filters counts from 1, and lets every game through at this value.
 constexpr int kAnyValue = 0;
 
-constexpr std::array kCategoryLabels = {u"All",    u"Addition",  u"Canfield", u"Castle",
-                                        u"Fan",    u"40Thieves", u"FreeCell", u"Klondike",
-                                        u"Spider", u"Terrace",   u"Yukon",    u"Other"};
-constexpr std::array kDurationLabels = {u"All", u"<3m", u"3-5m", u"5-10m", u">10m"};
-
-constexpr int kOtherCategory = kCategoryLabels.size() - 1;
-constexpr int kLongestDuration = kDurationLabels.size() - 1;
+constexpr int kOtherCategory = 11; // the last
+constexpr int kLongestDuration = 4;
 constexpr int kHighestSkill = 3;
 constexpr int kLastLetter = 26;
 

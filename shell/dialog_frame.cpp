@@ -120,8 +120,7 @@ void CDialogFrame::OnSize(UINT, int cx, int cy, bool&)
     m_pContent->MoveWindow(0, top, cx, cy - top, TRUE);
 
     if (const HWND picture = GetDlgItem(IDC_FRAME_PICTURE)) {
-        CeRect place = WindowRectOf(picture);
-        ScreenToClient(&place);
+        const CeRect place = WindowRectIn(picture, m_hWnd);
         ::SetWindowPos(picture, nullptr, cx - SCALEX(kPictureMargin) - place.Width(), place.top, 0,
                        0, SWP_NOSIZE | SWP_NOZORDER);
     }

@@ -24,13 +24,6 @@ void ScrollTo(CeBaseWnd& dialog, int position)
     ScrollChildren(dialog, old - dialog.GetScrollPos(SB_VERT));
 }
 
-CeRect PlaceIn(const CeBaseWnd& dialog, HWND control)
-{
-    CeRect place = WindowRectOf(control);
-    dialog.ScreenToClient(&place);
-    return place;
-}
-
 } // namespace
 
 bool GetChildrenExtent(const CeBaseWnd& dialog, int& bottom)
@@ -38,7 +31,7 @@ bool GetChildrenExtent(const CeBaseWnd& dialog, int& bottom)
     bottom = 0;
     for (HWND child = dialog.GetWindow(GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)
-            bottom = std::max(bottom, PlaceIn(dialog, child).bottom);
+            bottom = std::max(bottom, WindowRectIn(child, dialog).bottom);
     }
     if (bottom <= ClientRectOf(dialog).bottom)
         return true;
@@ -87,7 +80,7 @@ void ScrollFocusIntoView(CeBaseWnd& dialog)
 {
     if (!dialog.IsChild(GetFocus()))
         return;
-    const CeRect focus = PlaceIn(dialog, GetFocus());
+    const CeRect focus = WindowRectIn(GetFocus(), dialog);
     const CeRect client = ClientRectOf(dialog);
     const int position = dialog.GetScrollPos(SB_VERT);
     if (focus.top < client.top)

@@ -4,6 +4,14 @@
 #include "resources/resource.h"
 #include "window/drawing.h"
 
+namespace {
+
+constexpr const WCHAR* kFace = u"Tahoma";
+constexpr LONG kHeadingHeight = -11;
+constexpr LONG kSmallHeight = -10;
+
+} // namespace
+
 UINT IconBarBitmapId()
 {
     return PictureId(IDB_ICON_BAR_HIGH, IDB_ICON_BAR_LOW);
@@ -11,7 +19,12 @@ UINT IconBarBitmapId()
 
 OwnedFont CreateHeadingFont()
 {
-    return OwnedFont(GetFont(FW_BOLD, -11, u"Tahoma", FALSE, FALSE, FALSE));
+    return OwnedFont(GetFont(FW_BOLD, kHeadingHeight, kFace, FALSE, FALSE, FALSE));
+}
+
+OwnedFont CreateSmallFont()
+{
+    return OwnedFont(GetFont(FW_NORMAL, kSmallHeight, kFace, FALSE, FALSE, FALSE));
 }
 
 INT_PTR DialogBackground()

@@ -8,6 +8,7 @@ constexpr int kIconBarPictures = 4;
 
 UINT IconBarBitmapId();
 OwnedFont CreateHeadingFont();
+OwnedFont CreateSmallFont();
 
 // The brush, as the answer to a WM_CTLCOLOR message.
 INT_PTR DialogBackground();

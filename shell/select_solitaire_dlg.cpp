@@ -26,7 +26,7 @@ CSelectSolitaireDlg::CSelectSolitaireDlg()
 {
     ShowWaitCursor();
     if (IsIntermediateFontScale()) {
-        const LOGFONTW font{.lfHeight = kRowHeight};
+        const LOGFONTW font{.lfHeight = kRowHeight.compact};
         m_listFont.reset(CreateFontIndirectW(&font));
     }
     m_filterCat = Prefs().filterCat;
@@ -93,7 +93,7 @@ LRESULT CSelectSolitaireDlg::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, 
     case WM_MEASUREITEM:
         if (auto* item = FromParam<MEASUREITEMSTRUCT*>(lParam);
             IsIntermediateFontScale() && item->CtlType == ODT_LISTVIEW)
-            item->itemHeight = kRowHeight;
+            item->itemHeight = kRowHeight.compact;
         break;
     }
     return CFramedDialog::OnMessage(uMsg, wParam, lParam, bHandled);
@@ -182,13 +182,11 @@ void CSelectSolitaireDlg::PlaySelectedGame()
 
 void CSelectSolitaireDlg::ResetFilters()
 {
-    const auto isSet = [this](const DropDown& dropDown) {
-        return this->*dropDown.filter != kAnyValue;
-    };
+    const auto isSet = [](const DropDown& dropDown) { return *dropDown.filter != kAnyValue; };
     if (!m_favOnly && std::ranges::none_of(m_dropDowns, isSet))
         return;
     for (const DropDown& dropDown : m_dropDowns) {
-        this->*dropDown.filter = kAnyValue;
+        *dropDown.filter = kAnyValue;
         Repaint(dropDown.buttonId);
     }
     m_favOnly = false;

@@ -1,7 +1,6 @@
 // The chooser's filter drop-downs: hidden list views that show over the other controls.
 #include "shell/list_view.h"
 #include "shell/select_solitaire_dlg.h"
-#include "window/scaling.h"
 
 #include <algorithm>
 
@@ -42,26 +41,31 @@ CSelectSolitaireDlg::DropDown* CSelectSolitaireDlg::DropDownWith(int listId)
     return found == m_dropDowns.end() ? nullptr : &*found;
 }
 
+ListView CSelectSolitaireDlg::Column(const DropDown& dropDown, int column) const
+{
+    return ListView(GetDlgItem(dropDown.firstListId + column));
+}
+
 void CSelectSolitaireDlg::PrepareDropDown(const DropDown& dropDown)
 {
     for (int column = 0; column < dropDown.columns; ++column) {
-        const ListView list(GetDlgItem(dropDown.firstListId + column));
-        list.InsertCenteredColumn(0, u"", SCALEX(dropDown.columnWidth));
-        for (int row = 0; row < dropDown.rows; ++row)
+        const ListView list = Column(dropDown, column);
+        list.InsertCenteredColumn(0, u"", 0); // the layout gives it its width
+        for (int row = 0; row < dropDown.Rows(); ++row)
             list.InsertRow(row);
     }
 }
 
 void CSelectSolitaireDlg::Open(DropDown& dropDown)
 {
-    const int value = this->*dropDown.filter;
+    const int value = *dropDown.filter;
     for (int column = dropDown.columns - 1; column >= 0; --column) {
-        const ListView list(GetDlgItem(dropDown.firstListId + column));
-        list.SelectOnly(value % dropDown.rows);
+        const ListView list = Column(dropDown, column);
+        list.SelectOnly(value % dropDown.Rows());
         ::SetWindowPos(list.Window(), HWND_TOP, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     }
-    ::SetFocus(GetDlgItem(dropDown.firstListId + value / dropDown.rows));
+    ::SetFocus(Column(dropDown, value / dropDown.Rows()).Window());
     dropDown.isOpen = true;
 }
 
@@ -69,7 +73,7 @@ void CSelectSolitaireDlg::Close(DropDown& dropDown)
 {
     dropDown.isOpen = false;
     for (int column = 0; column < dropDown.columns; ++column)
-        ::ShowWindow(GetDlgItem(dropDown.firstListId + column), SW_HIDE);
+        ::ShowWindow(Column(dropDown, column).Window(), SW_HIDE);
 }
 
 void CSelectSolitaireDlg::ReturnToButton(DropDown& dropDown)
@@ -83,8 +87,8 @@ void CSelectSolitaireDlg::TakeAnswer(DropDown& dropDown, int listId)
     const int row = ListView(GetDlgItem(listId)).SelectionMark();
     const int value = dropDown.ValueAt(listId, row);
     ReturnToButton(dropDown);
-    if (row >= 0 && value != this->*dropDown.filter) {
-        this->*dropDown.filter = value;
+    if (row >= 0 && value != *dropDown.filter) {
+        *dropDown.filter = value;
         Repaint(dropDown.buttonId);
         RequestRefill();
     }
@@ -97,7 +101,7 @@ bool CSelectSolitaireDlg::KeepColumnsInStep(const DropDown& dropDown, int listId
         return false;
     const int step = key == VK_UP ? -1 : 1;
     const int row =
-        std::clamp(ListView(GetDlgItem(listId)).SelectionMark() + step, 0, dropDown.rows - 1);
+        std::clamp(ListView(GetDlgItem(listId)).SelectionMark() + step, 0, dropDown.Rows() - 1);
     for (int otherId = dropDown.firstListId; dropDown.Has(otherId); ++otherId) {
         if (otherId != listId)
             ListView(GetDlgItem(otherId)).SelectOnly(row);

@@ -1,4 +1,5 @@
-// Where the chooser's controls sit. The category button takes the width that the others leave.
+// Where the chooser's controls sit: a row of filter buttons, each under its hidden drop-down, then
+// the game list, then the two buttons for the favourites.
 #include "appstate/configuration.h"
 #include "shell/list_view.h"
 #include "shell/select_solitaire_dlg.h"
@@ -6,52 +7,86 @@
 
 namespace {
 
-constexpr int kMargin = 5;
+constexpr Length kMargin{5}; // around the controls and between them
 
-// The drop-downs are laid out in plain pixels in the low-resolution configuration.
-int ListUnits(int length)
+constexpr Length kSkillWidth{53, 65};
+constexpr Length kDurationWidth{53, 70};
+constexpr Length kLetterWidth{20, 28};
+constexpr Length kResetWidth{13, 21};
+constexpr Length kFavoritesWidth{90, 100};
+
+constexpr Length kListBorder{1};
+constexpr Length kScrollBarRoom{13, 19};
+constexpr Length kScrollBarAndBorders{15, 19};
+constexpr Length kScrollingCategoriesWidth{84, 0}; // with room for labels and scroll bar
+constexpr Length kLetterColumnWidth{20};
+constexpr int kHighResDropDownRowHeight = 31;
+
+struct Span {
+    int left;
+    int width;
+};
+
+struct FilterRow {
+    Span category;
+    Span skill;
+    Span duration;
+    Span letter;
+    Span reset;
+};
+
+// From right to left. The category takes the width that the others leave.
+FilterRow LayOutFilters(int dialogWidth, int (*toPixels)(Length))
 {
-    return g_bHighResBuild ? SCALEX(length) : length;
+    const int margin = toPixels(kMargin);
+    const auto leftOf = [=](int edge, Length width) {
+        return Span{edge - margin - toPixels(width), toPixels(width)};
+    };
+    const Span reset = leftOf(dialogWidth, kResetWidth);
+    const Span letter = leftOf(reset.left, kLetterWidth);
+    const Span duration = leftOf(letter.left, kDurationWidth);
+    const Span skill = leftOf(duration.left, kSkillWidth);
+    return {{margin, skill.left - 2 * margin}, skill, duration, letter, reset};
 }
 
-int ListUnits(int length, int compactPixels)
+// The low-resolution configuration never scales its drop-downs.
+int ListPixels(Length length)
 {
-    return !g_bHighResBuild && IsIntermediateFontScale() ? compactPixels : ListUnits(length);
+    if (g_bHighResBuild)
+        return SCALEX(length.scaled);
+    return IsIntermediateFontScale() ? length.compact : length.scaled;
 }
 
 int ListBorders()
 {
-    return ListUnits(2);
+    return 2 * ListPixels(kListBorder);
 }
 
 int FullHeight(int rows)
 {
-    return ListBorders() + rows * (g_bHighResBuild ? 31 : kRowHeight);
+    const int rowHeight = g_bHighResBuild ? kHighResDropDownRowHeight : ListPixels(kRowHeight);
+    return rows * rowHeight + ListBorders();
 }
 
-// A drop-down that would reach below the dialog ends there instead, and has room for a scroll bar.
-struct DropDownWidths {
-    int list;
-    int scrollingList;
-    int scrollingColumn;
-};
-
-void PlaceDropDown(HWND window, int x, const DropDownWidths& widths, int rows, int dialogHeight)
+void PlaceWhole(ListView list, Span span, int rows)
 {
-    const ListView list(window);
-    const int top = ListUnits(kMargin);
-    if (dialogHeight < top + FullHeight(rows))
-        list.Place(x, top, widths.scrollingList, dialogHeight - top, widths.scrollingColumn);
+    list.Place(span.left, ListPixels(kMargin), span.width, FullHeight(rows),
+               span.width - ListBorders());
+}
+
+// A list that would reach below the dialog ends there instead, and has a scroll bar: beside its
+// usual width, unless it has that much to spare.
+void PlaceDropDown(ListView list, Span span, int rows, int dialogHeight, bool hasWidthToSpare)
+{
+    const int top = ListPixels(kMargin);
+    const int room = dialogHeight - top;
+    if (room >= FullHeight(rows))
+        PlaceWhole(list, span, rows);
+    else if (hasWidthToSpare)
+        list.Place(span.left, top, span.width, room, span.width - ListPixels(kScrollBarAndBorders));
     else
-        list.Place(x, top, widths.list, FullHeight(rows), widths.list - ListBorders());
-}
-
-DropDownWidths CategoryWidths(int dialogWidth)
-{
-    const int width = dialogWidth - ListUnits(169, 214);
-    const bool isCramped = width < ListUnits(84);
-    const int scrollingWidth = isCramped ? dialogWidth - ListUnits(156, 214) : width;
-    return {width, scrollingWidth, scrollingWidth - ListUnits(15, 19)};
+        list.Place(span.left, top, span.width + ListPixels(kScrollBarRoom), room,
+                   span.width - ListBorders());
 }
 
 } // namespace
@@ -66,42 +101,43 @@ void CSelectSolitaireDlg::OnSize(UINT nType, int cx, int cy, bool& bHandled)
 
 void CSelectSolitaireDlg::PlaceControls(SIZE client)
 {
-    const auto place = [this](int id, int x, int y, int width, int height = SCALEY(kButtonHeight)) {
-        ::SetWindowPos(GetDlgItem(id), nullptr, x, y, width, height, SWP_NOZORDER);
+    const auto place = [this](int id, Span span, int top, int height = SCALEY(kButtonHeight)) {
+        ::SetWindowPos(GetDlgItem(id), nullptr, span.left, top, span.width, height, SWP_NOZORDER);
     };
-    const auto [width, height] = client;
-    const int left = Across(kMargin);
-    const int top = Down(kMargin);
-    place(IDC_CATEGORY_BUTTON, left, top, width - Across(169, 214));
-    place(IDC_SKILL_BUTTON, width - Across(159, 204), top, Across(53, 65));
-    place(IDC_DURATION_BUTTON, width - Across(101, 134), top, Across(53, 70));
-    place(IDC_LETTER_BUTTON, width - Across(43, 59), top, Across(20, 28));
-    place(IDC_RESET_FILTERS, width - Across(18, 26), top, Across(13, 21));
+    const SIZE margin{Across(kMargin), Down(kMargin)};
+    const FilterRow filters = LayOutFilters(client.cx, Across);
+    place(IDC_CATEGORY_BUTTON, filters.category, margin.cy);
+    place(IDC_SKILL_BUTTON, filters.skill, margin.cy);
+    place(IDC_DURATION_BUTTON, filters.duration, margin.cy);
+    place(IDC_LETTER_BUTTON, filters.letter, margin.cy);
+    place(IDC_RESET_FILTERS, filters.reset, margin.cy);
 
-    const int buttonRow = SCALEY(kButtonHeight) + 2 * top;
-    place(IDC_GAME_LIST, left, buttonRow, width - 2 * left, height - 2 * buttonRow);
+    const int listTop = SCALEY(kButtonHeight) + 2 * margin.cy;
+    const int listBottom = client.cy - listTop;
+    place(IDC_GAME_LIST, {margin.cx, client.cx - 2 * margin.cx}, listTop, listBottom - listTop);
 
-    const int lowerTop = height - buttonRow + top;
-    place(IDC_TOGGLE_FAVORITE, left, lowerTop, Across(90, 100));
-    place(IDC_FAVORITES_ONLY, width - Across(95, 105), lowerTop, Across(90, 100));
+    const int width = Across(kFavoritesWidth);
+    place(IDC_TOGGLE_FAVORITE, {margin.cx, width}, listBottom + margin.cy);
+    place(IDC_FAVORITES_ONLY, {client.cx - margin.cx - width, width}, listBottom + margin.cy);
 }
 
 void CSelectSolitaireDlg::PlaceDropDowns(SIZE client)
 {
-    const auto& [category, skill, duration, letter] = m_dropDowns;
-    const auto place = [&](const DropDown& dropDown, int x, const DropDownWidths& widths) {
-        PlaceDropDown(GetDlgItem(dropDown.firstListId), x, widths, dropDown.rows, client.cy);
+    const auto place = [&](const DropDown& dropDown, Span span, bool hasWidthToSpare = false) {
+        PlaceDropDown(Column(dropDown, 0), span, dropDown.Rows(), client.cy, hasWidthToSpare);
     };
-    place(category, ListUnits(kMargin), CategoryWidths(client.cx));
-    place(skill, client.cx - ListUnits(159, 204),
-          {ListUnits(53, 65), ListUnits(66, 84), ListUnits(51, 63)});
-    place(duration, client.cx - ListUnits(101, 134),
-          {ListUnits(53, 70), ListUnits(66, 89), ListUnits(51, 68)});
+    const auto& [category, skill, duration, letter] = m_dropDowns;
+    const FilterRow filters = LayOutFilters(client.cx, ListPixels);
+    place(category, filters.category,
+          filters.category.width >= ListPixels(kScrollingCategoriesWidth));
+    place(skill, filters.skill);
+    place(duration, filters.duration);
 
-    // Neighbouring columns share a border.
-    for (int column = 0; column < letter.columns; ++column) {
-        ListView(GetDlgItem(letter.firstListId + column))
-            .Place(client.cx - ListUnits(63 - 19 * column), ListUnits(kMargin), ListUnits(20),
-                   FullHeight(letter.rows), ListUnits(18));
+    // The letters end at the right margin, and neighbouring columns share a border.
+    const int width = ListPixels(kLetterColumnWidth);
+    int left = client.cx - ListPixels(kMargin) - width;
+    for (int column = letter.columns - 1; column >= 0; --column) {
+        PlaceWhole(Column(letter, column), {left, width}, letter.Rows());
+        left -= width - ListPixels(kListBorder);
     }
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTabHeight = 20;
 constexpr int kHiddenBorder = 2;
+constexpr int kHighResIconPixels = 32;
 constexpr int kLongestTitle = 100;
 constexpr WPARAM kControlsVersion = 0x20E;
 
@@ -80,7 +81,7 @@ LRESULT CTabSheet::OnNotify(int idCtrl, NMHDR* pnmh, bool& bHandled)
 
 void CTabSheet::OnSize(UINT nType, int cx, int cy, bool& bHandled)
 {
-    const int height = SCALEY(kTabHeight) - (g_HIDPI_IconPixels == 32 ? 1 : 0);
+    const int height = SCALEY(kTabHeight) - (g_HIDPI_IconPixels == kHighResIconPixels ? 1 : 0);
     PlaceTabs(cx, cy, height);
     CPageSheet::OnSize(nType, cx, cy - height, bHandled);
     bHandled = true;
