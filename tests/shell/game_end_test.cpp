@@ -151,6 +151,7 @@ TEST_F(GameEnd, TheGameIsWonFromTheKeysAcrossAnUndoAndARestartOfTheProgram)
     for (const PlayMode mode : {PlayMode::KeyboardCardWise, PlayMode::KeyboardPileWise}) {
         PowerOn();
         StartKlondike(mode);
+        ASSERT_EQ(Prefs().playMode, mode);
         Play(moves.first(21));
         user->PressKey(VK_F1);
         Play(moves.subspan(20, 20));
