@@ -5,6 +5,8 @@
 #include "shell/select_solitaire_dlg.h"
 #include "shell/select_solitaire_metrics.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Length kMargin{5}; // around the controls and between them
@@ -18,6 +20,7 @@ constexpr Length kFavoritesWidth{90, 100};
 constexpr Length kListBorder{1};
 constexpr Length kScrollBarRoom{13, 19};
 constexpr Length kScrollBarAndBorders{15, 19};
+constexpr Length kLeastCategoriesWidth{71, 100};   // also under a button too narrow for its label
 constexpr Length kScrollingCategoriesWidth{84, 0}; // with room for labels and scroll bar
 constexpr Length kLetterColumnWidth{20};
 constexpr int kHighResDropDownRowHeight = 31;
@@ -128,8 +131,9 @@ void CSelectSolitaireDlg::PlaceDropDowns(SIZE client)
     };
     const auto& [category, skill, duration, letter] = m_dropDowns;
     const FilterRow filters = LayOutFilters(client.cx, ListPixels);
-    place(category, filters.category,
-          filters.category.width >= ListPixels(kScrollingCategoriesWidth));
+    const int categoriesWidth = std::max(filters.category.width, ListPixels(kLeastCategoriesWidth));
+    place(category, {filters.category.left, categoriesWidth},
+          categoriesWidth >= ListPixels(kScrollingCategoriesWidth));
     place(skill, filters.skill);
     place(duration, filters.duration);
 

@@ -49,7 +49,7 @@ FontLibrary::FontLibrary() : m_library(StartFreeType(), FT_Done_FreeType)
 Typeface& FontLibrary::TypefaceFor(const LOGFONTW& description)
 {
     const LONG height =
-        description.lfHeight != 0 ? description.lfHeight : -Scaled(kSystemFontHeight);
+        description.lfHeight != 0 ? description.lfHeight : -ScaledToFit(kSystemFontHeight);
     const TypefaceStyle style{.height = std::clamp(height, -kMaxHeight, kMaxHeight),
                               .escapement = description.lfEscapement,
                               .bold = description.lfWeight >= kLightestBold,

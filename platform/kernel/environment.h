@@ -4,6 +4,8 @@
 #include "platform/device.h"
 #include "platform/kernel/service.h"
 
+#include <algorithm>
+
 namespace platform {
 
 class Environment : public Service<Environment> {
@@ -35,6 +37,16 @@ inline int Scaled(int length)
 inline int ScaledDown(int length)
 {
     return length * Environment::Current().Settings().screen.dpi / 96;
+}
+
+// For the system font and what is as wide as its text. These grow less on a screen that would
+// otherwise, held upright, be too narrow for the dialogs.
+inline int ScaledToFit(int length)
+{
+    constexpr int kWidestDialog = 234;
+    const SIZE screen = Environment::Current().Settings().screen.size;
+    const int room = std::max(kWidestDialog, std::min(screen.cx, screen.cy));
+    return std::min(Scaled(length), (length * room + kWidestDialog / 2) / kWidestDialog);
 }
 
 } // namespace platform

@@ -108,7 +108,7 @@ TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
     std::vector<platform::ScreenMode> screens{{{320 * zoom, 240 * zoom}, 96 * zoom},
                                               {{240 * zoom, 240 * zoom}, 96 * zoom}};
     if (!g_bHighResBuild)
-        screens.push_back({{320, 320}, 131});
+        screens.insert(screens.end(), {{{320, 320}, 131}, {{240, 320}, 131}});
 
     for (const platform::ScreenMode& screen : screens) {
         SCOPED_TRACE(testing::Message() << screen.size.cx << 'x' << screen.size.cy);
@@ -116,7 +116,8 @@ TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
         StartKlondike();
         EXPECT_EQ(Prefs().softkeyMenu, screen.dpi == 131);
         Play(KlondikeLine().moves);
-        EXPECT_EQ(DialogTitle(), u"Congratulations!");
+        ASSERT_EQ(DialogTitle(), u"Congratulations!");
+        EXPECT_LE(WindowRectOf(Control(IDC_WINNER_NAME)).right, screen.size.cx);
         Quit();
     }
 }

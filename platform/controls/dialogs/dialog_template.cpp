@@ -47,7 +47,7 @@ int RoundedQuotient(int dividend, int divisor)
 
 SIZE UnitsToPixels(SIZE units)
 {
-    return {RoundedQuotient(Scaled(units.cx * kCharacterPixels.cx), kCharacterUnits.cx),
+    return {RoundedQuotient(ScaledToFit(units.cx * kCharacterPixels.cx), kCharacterUnits.cx),
             RoundedQuotient(Scaled(units.cy * kCharacterPixels.cy), kCharacterUnits.cy)};
 }
 

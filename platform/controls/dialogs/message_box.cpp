@@ -95,8 +95,8 @@ DialogTemplate LayOut(std::u16string_view text, const WCHAR* caption, UINT type)
     const bool hasIcon = type & MB_ICONERROR;
     const WindowTemplate label = TextControl(text, hasIcon);
     const RECT content = Enclosure(label.place, hasIcon ? IconRect() : RECT{});
-    const SIZE client{std::max(content.right, Scaled(kMargin + kMinimumContentWidth)) +
-                          Scaled(kMargin),
+    const int leastWidth = std::min(Scaled(kMinimumContentWidth), ContentRoom().cx);
+    const SIZE client{std::max(content.right, Scaled(kMargin) + leastWidth) + Scaled(kMargin),
                       content.bottom + Scaled(kMargin)};
 
     DialogTemplate box{{.text = caption, .style = kBoxStyle, .place = RectAt({}, client)}, {label}};
