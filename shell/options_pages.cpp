@@ -26,6 +26,15 @@ constexpr std::array kPlayModes = {u"Tapping", u"Drag and Drop", u"Keyboard CW",
 constexpr POINT kCompactCardBackPlace{120, 38};
 constexpr COLORREF kSampleFrame = RGB(0, 0, 0);
 
+// Marks the focus in a way that shows on any card back and colour.
+void InvertRim(HDC dc, RECT sample)
+{
+    constexpr int kRimWidth = 3;
+    InvertRect(dc, &sample);
+    InflateRect(&sample, -SCALEX(kRimWidth), -SCALEY(kRimWidth));
+    InvertRect(dc, &sample);
+}
+
 } // namespace
 
 void CGamePage::PrepareControls()
@@ -107,5 +116,7 @@ void CInterfacePage::DrawSample(const DRAWITEMSTRUCT& button) const
                    CardBackPictureId(true, m_nCardBack));
     else
         FillSolidRect(button.hDC, button.rcItem, m_crBackground);
+    if (button.itemState & ODS_FOCUS)
+        InvertRim(button.hDC, button.rcItem);
     DrawBevel(button.hDC, button.rcItem, kSampleFrame, kSampleFrame);
 }

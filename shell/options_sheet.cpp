@@ -75,8 +75,8 @@ void COptionsSheet::ApplyPages()
     ApplyFieldSetting(prefs.bgColor, m_pInterfacePage->GetBackground());
     ApplyFieldSetting(prefs.cardBack, m_pInterfacePage->GetCardBack());
     ApplyFieldSetting(prefs.showTimer, m_pInterfacePage->GetShowTimer());
-    if (IsStandardFontScale()) {
-        prefs.softkeyMenu = m_pInterfacePage->GetSoftkeyMenu();
+    if (IsStandardFontScale() && prefs.softkeyMenu != m_pInterfacePage->GetSoftkeyMenu()) {
+        prefs.softkeyMenu = !prefs.softkeyMenu;
         g_pMainWnd->ApplySoftkeyMode();
     }
     g_pMainWnd->GetGameField()->CopyPlayOptions();

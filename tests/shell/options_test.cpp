@@ -105,6 +105,22 @@ TEST_F(Options, TheCardBacksGoRoundAndALimitNotOnOfferBecomesTheLongest)
     EXPECT_EQ(Prefs().timeLimit, 10U);
 }
 
+TEST_F(Options, TabGoesRoundAPageAndItsTabsAndTheFocusIsAlwaysSeen)
+{
+    Choose(MenuItem::Options);
+    user->PressKey(VK_RIGHT);
+    for (const int id : {IDC_PLAY_MODE, IDC_CARD_BACK, IDC_BACKGROUND, IDC_ANIMATION,
+                         IDC_SHOW_TIMER, IDC_SOFTKEY_MENU, IDC_TABS}) {
+        SCOPED_TRACE(id);
+        CeRect place = WindowRectOf(Control(id));
+        place.left = std::max(place.left, 0); // the tabs begin beside the screen
+        const auto unfocused = device->Pixels(place);
+        user->PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), Control(id));
+        EXPECT_FALSE(device->Pixels(place) == unfocused);
+    }
+}
+
 TEST_F(Options, EachPageHasItsOwnHelpAndComesBackAsItWasLeft)
 {
     OpenInterfacePage();
