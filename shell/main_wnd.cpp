@@ -144,11 +144,9 @@ void CMainWnd::SelectSolitaire()
         PostQuitMessage(0);
         return;
     }
-    // Where nothing can be stored, opening the same game anew would throw away the one in play.
-    if (m_prefs.curSolId == previous &&
-        CSolEngine::FindSavedSlot(m_pEngine->Definition().gameId) == kSavedGameSlots)
-        return;
-    OpenChosenGame(true);
+    // The game in play is not read back, which would lose it if it could not be stored.
+    if (m_prefs.curSolId != previous)
+        OpenChosenGame(true);
 }
 
 bool CMainWnd::LoadGameDefinition()
