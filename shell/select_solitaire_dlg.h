@@ -20,6 +20,7 @@ public:
 
     int OnInitDialog() override;
     void OnOKQuery(bool& proceed) override;
+    void OnCancelQuery(bool& proceed) override;
 
     int OnCommand(WPARAM wParam, LPARAM lParam, bool& bHandled) override;
     LRESULT OnNotify(int idCtrl, NMHDR* pnmh, bool& bHandled) override;
@@ -85,6 +86,7 @@ private:
     void PrepareDropDown(const DropDown& dropDown);
     void Open(DropDown& dropDown);
     void Close(DropDown& dropDown);
+    bool CloseOpenDropDown();
     void ReturnToButton(DropDown& dropDown);
     void TakeAnswer(DropDown& dropDown, int listId);
     bool KeepColumnsInStep(const DropDown& dropDown, int listId, UINT key);

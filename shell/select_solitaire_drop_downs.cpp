@@ -29,9 +29,14 @@ LRESULT CSelectSolitaireDlg::OnNotify(int idCtrl, NMHDR* pnmh, bool& bHandled)
 
 void CSelectSolitaireDlg::OnLButtonDown(UINT, POINT, bool&)
 {
-    if (const auto open = std::ranges::find(m_dropDowns, true, &DropDown::isOpen);
-        open != m_dropDowns.end())
-        ReturnToButton(*open);
+    CloseOpenDropDown();
+}
+
+// Esc leaves an open drop-down before it leaves the dialog.
+void CSelectSolitaireDlg::OnCancelQuery(bool& proceed)
+{
+    if (GetKeyState(VK_ESCAPE) < 0)
+        proceed = !CloseOpenDropDown();
 }
 
 CSelectSolitaireDlg::DropDown* CSelectSolitaireDlg::DropDownWith(int listId)
@@ -74,6 +79,15 @@ void CSelectSolitaireDlg::Close(DropDown& dropDown)
     dropDown.isOpen = false;
     for (int column = 0; column < dropDown.columns; ++column)
         ::ShowWindow(Column(dropDown, column).Window(), SW_HIDE);
+}
+
+bool CSelectSolitaireDlg::CloseOpenDropDown()
+{
+    const auto open = std::ranges::find(m_dropDowns, true, &DropDown::isOpen);
+    if (open == m_dropDowns.end())
+        return false;
+    ReturnToButton(*open);
+    return true;
 }
 
 void CSelectSolitaireDlg::ReturnToButton(DropDown& dropDown)

@@ -93,6 +93,22 @@ TEST_F(Chooser, ATapElsewhereClosesADropDownWithoutAnAnswer)
     }
 }
 
+TEST_F(Chooser, EscLeavesADropDownFirstButTheCancelKeyLeavesAtOnce)
+{
+    user->Tap(Control(IDC_LETTER_BUTTON));
+    user->PressKey(VK_DOWN);
+    user->PressKey(VK_ESCAPE);
+    ASSERT_TRUE(ChooserIsOpen());
+    EXPECT_FALSE(IsWindowVisible(Control(IDC_LETTER_LIST_1)));
+    EXPECT_EQ(GetFocus(), Control(IDC_LETTER_BUTTON));
+    EXPECT_THAT(ListedGames(), SizeIs(25));
+
+    user->PressKey(VK_SPACE);
+    ASSERT_TRUE(IsWindowVisible(Control(IDC_LETTER_LIST_1)));
+    TapBarButton(IDCANCEL);
+    EXPECT_EQ(exitCode, 0);
+}
+
 TEST_F(Chooser, AGameIsFoundAndPlayedByKeysAlone)
 {
     user->PressKey(VK_SHIFT, VK_TAB);
