@@ -154,7 +154,8 @@ DWORD GetCurrentProcessId()
 
 DWORD GetCurrentThreadId()
 {
-    return gettid();
+    thread_local const DWORD id = gettid();
+    return id;
 }
 
 void ExitProcess(UINT exitCode)

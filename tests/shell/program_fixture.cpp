@@ -26,7 +26,6 @@ void ProgramTest::PowerOn(TestDeviceOptions options)
     user.reset();
     device.reset();
     ResetWindowLibrary();
-    g_hInst = nullptr;
     options.dataFolder = options.dataFolder.empty() ? dataFolder.Path() : options.dataFolder;
     device.emplace(std::move(options));
     user.emplace(*device);
