@@ -92,10 +92,20 @@ void Database::Execute(const char* sql, Statement::Parameters parameters)
     Query(sql, parameters).NextRow();
 }
 
+// A damaged header can also mark a file as read-only, which the check itself accepts. That shows
+// only once the header has been read.
 void Database::CheckIntegrity()
 {
-    if (Query("SELECT 1 FROM pragma_integrity_check WHERE integrity_check <> 'ok'").NextRow())
+    const bool openedReadOnly = IsReadOnly();
+    const bool hasFaults =
+        Query("SELECT 1 FROM pragma_integrity_check WHERE integrity_check <> 'ok'").NextRow();
+    if (hasFaults || IsReadOnly() != openedReadOnly)
         throw DatabaseError(SQLITE_CORRUPT);
+}
+
+bool Database::IsReadOnly() const
+{
+    return sqlite3_db_readonly(m_connection.get(), "main") == 1;
 }
 
 } // namespace platform

@@ -54,9 +54,12 @@ public:
 
     Statement Query(const char* sql, Statement::Parameters parameters = {});
     void Execute(const char* sql, Statement::Parameters parameters = {});
+    // Before any other use.
     void CheckIntegrity();
 
 private:
+    bool IsReadOnly() const;
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

@@ -24,6 +24,16 @@ constexpr const char* kSetUp[] = {
     "COMMIT",
 };
 
+std::vector<std::string_view> KeysDownTo(std::string_view path)
+{
+    std::vector<std::string_view> keys;
+    for (std::size_t length = 1; length <= path.size(); ++length) {
+        if (path[length - 1] == kKeySeparator)
+            keys.push_back(path.substr(0, length));
+    }
+    return keys;
+}
+
 fs::path JournalOf(fs::path file)
 {
     return file += "-journal";
@@ -90,10 +100,8 @@ void RegistryStore::Write(const std::string& path, const std::string& keyClass,
 {
     Run([&](Database& database) {
         database.Execute("BEGIN IMMEDIATE");
-        for (std::size_t end = 0; (end = path.find(kKeySeparator, end)) != path.npos;) {
-            database.Execute("INSERT OR IGNORE INTO keys VALUES (?, ?)",
-                             {path.substr(0, ++end), keyClass});
-        }
+        for (const std::string_view key : KeysDownTo(path))
+            database.Execute("INSERT OR IGNORE INTO keys VALUES (?, ?)", {key, keyClass});
         for (const auto& [name, value] : values) {
             database.Execute("INSERT OR REPLACE INTO key_values VALUES (?, ?, ?, ?)",
                              {path, name, value.type, value.data});

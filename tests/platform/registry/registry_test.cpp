@@ -2,6 +2,7 @@
 #include "tests/support/test_device.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,8 +151,7 @@ TEST_F(Registry, ClosingOneKeyStoresNothingOfAnother)
     EXPECT_EQ(Get(Create(u"other"), u"data"), "done");
 }
 
-// Each round fills two values, of several pages each, with its number, and reports that when
-// stored.
+// Each round fills two values of many pages with its number, which it reports once stored.
 [[noreturn]] void WriteRoundsForever(int report)
 {
     for (char round = 1;; ++round) {
@@ -207,6 +207,17 @@ TEST_F(Registry, EachDamagedFileIsSetAsideWithOneLineAndAFreshOneServes)
     EXPECT_TRUE(ContentOf(File(".damaged-2")) == damaged[1]);
 }
 
+TEST_F(Registry, AHeaderThatForbidsWritingCountsAsDamage)
+{
+    constexpr std::streamoff kWriteVersionOffset = 18;
+    Store(kGame, u"data", "lost");
+    Restart();
+    std::fstream(File()).seekp(kWriteVersionOffset).put('x');
+
+    Store(kGame, u"data", "kept");
+    EXPECT_TRUE(fs::exists(File(".damaged-1")));
+}
+
 TEST_F(Registry, DamageFoundAtALaterQueryLosesNothingThatIsBeingWritten)
 {
     Store(kGame, u"data", "lost");
@@ -221,6 +232,34 @@ TEST_F(Registry, DamageFoundAtALaterQueryLosesNothingThatIsBeingWritten)
     EXPECT_EQ(Get(Create(kGame), u"fresh"), "kept");
     EXPECT_TRUE(fs::exists(File(".damaged-1")));
     EXPECT_TRUE(fs::exists(File(".damaged-1-journal")));
+}
+
+// A limit on the size of files stands in for a full disk.
+LONG CloseWithRoomFor(HKEY key, rlim_t fileSize)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{fileSize, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const LONG result = RegCloseKey(key);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    return result;
+}
+
+TEST_F(Registry, AFullDiskFailsTheWriteAndKeepsTheOldValues)
+{
+    Store(kGame, u"data", "old");
+    // With no room the journal cannot be written; with some, the file fails to grow after it.
+    for (const std::uintmax_t room : {std::uintmax_t{0}, 2 * fs::file_size(File())}) {
+        const HKEY key = Create(kGame);
+        Set(key, u"data", "new");
+        Set(key, u"large", std::string(kPageSize * 50, 'x'));
+        EXPECT_EQ(CloseWithRoomFor(key, room), ERROR_REGISTRY_IO_FAILED);
+        EXPECT_EQ(Get(Create(kGame), u"data"), "old");
+    }
+    Store(kGame, u"data", "new");
 }
 
 // Permissions would not keep the superuser out, but a file in the folder's place does.
