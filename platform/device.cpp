@@ -1,6 +1,5 @@
 #include "platform/device.h"
 
-#include "platform/controls/html/html_view_control.h"
 #include "platform/controls/menus/menu.h"
 #include "platform/controls/standard_classes.h"
 #include "platform/gdi/graphics.h"
@@ -28,7 +27,7 @@ struct Device::Services {
     KernelObjects kernelObjects;
     OpenFiles openFiles;
     RandomNumbers randomNumbers;
-    Modules modules{{HtmlViewLibrary()}};
+    Modules modules{u"Htmlview.dll"};
     ResourceTable resources{environment.Settings().resources};
     Registry registry{environment.Settings().dataFolder};
     Graphics graphics;

@@ -13,5 +13,5 @@ constexpr UINT DTM_ENDOFSOURCE = WM_USER + 104;
 // Whether tap-and-hold offers to copy the text, in lParam.
 constexpr UINT DTM_ENABLECONTEXTMENU = WM_USER + 110;
 
-// The library's export with ordinal 1. It registers the control's class.
+// Registers the control's class.
 BOOL InitHTMLControl(HINSTANCE instance);

@@ -21,7 +21,6 @@ constexpr LONG ERROR_DISK_FULL = 112;
 constexpr LONG ERROR_INSUFFICIENT_BUFFER = 122;
 constexpr LONG ERROR_INVALID_NAME = 123;
 constexpr LONG ERROR_MOD_NOT_FOUND = 126;
-constexpr LONG ERROR_PROC_NOT_FOUND = 127;
 constexpr LONG ERROR_NEGATIVE_SEEK = 131;
 constexpr LONG ERROR_ALREADY_EXISTS = 183;
 constexpr LONG ERROR_FILENAME_EXCED_RANGE = 206;
@@ -71,7 +70,6 @@ BOOL CloseHandle(HANDLE handle);
 // A local handle is the address of its block.
 using HLOCAL = HANDLE;
 
-constexpr UINT LMEM_FIXED = 0x0000;
 constexpr UINT LMEM_ZEROINIT = 0x0040;
 
 HLOCAL LocalAlloc(UINT flags, std::size_t size);
@@ -92,18 +90,14 @@ DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
 void GetLocalTime(SYSTEMTIME* time);
 
-// The user's format, "h:mm:ss tt", is the only one, so `format` must be null. The result counts
-// the terminator.
+// "HH:mm:ss" is the only format, so the flag is required and `format` must be null. The result
+// counts the terminator.
 int GetTimeFormatW(LCID locale, DWORD flags, const SYSTEMTIME* time, const WCHAR* format,
                    WCHAR* buffer, int size);
 
-// An exported function, to be cast to its real type.
-using FARPROC = void (*)();
-
-// No name gives the program's own module.
+// The program's own module, the only one that can be asked for: `name` must be null.
 HMODULE GetModuleHandleW(const WCHAR* name);
+
+// For the libraries that are built into the device, whose functions are called directly.
 HMODULE LoadLibraryW(const WCHAR* name);
 BOOL FreeLibrary(HMODULE module);
-
-// Libraries export by ordinal only, which is given with MAKEINTRESOURCE.
-FARPROC GetProcAddressW(HMODULE module, const WCHAR* ordinal);

@@ -5,24 +5,6 @@
 
 using namespace platform;
 
-namespace {
-
-constexpr int kHoursOnDial = 12;
-
-std::u16string TimeText(const SYSTEMTIME& time, bool twentyFourHours)
-{
-    WCHAR text[kMaxPrintedSize];
-    if (twentyFourHours) {
-        wsprintfW(text, u"%02d:%02d:%02d", time.wHour, time.wMinute, time.wSecond);
-    } else {
-        wsprintfW(text, u"%d:%02d:%02d %s", (time.wHour + kHoursOnDial - 1) % kHoursOnDial + 1,
-                  time.wMinute, time.wSecond, time.wHour < kHoursOnDial ? u"AM" : u"PM");
-    }
-    return text;
-}
-
-} // namespace
-
 DWORD GetTickCount()
 {
     return static_cast<DWORD>(CurrentHost().Uptime().count());
@@ -44,8 +26,10 @@ void GetLocalTime(SYSTEMTIME* time)
 int GetTimeFormatW(LCID, DWORD flags, const SYSTEMTIME* time, const WCHAR* format, WCHAR* buffer,
                    int size)
 {
-    if (!time || format)
+    if (flags != TIME_FORCE24HOURFORMAT || !time || format)
         return Fail(ERROR_INVALID_PARAMETER);
-    const std::u16string text = TimeText(*time, flags & TIME_FORCE24HOURFORMAT);
-    return CopyResult(std::u16string_view(text.c_str(), text.size() + 1), buffer, size);
+    WCHAR text[kMaxPrintedSize];
+    const int length =
+        wsprintfW(text, u"%02d:%02d:%02d", time->wHour, time->wMinute, time->wSecond);
+    return CopyResult(std::u16string_view(text, length + 1), buffer, size);
 }

@@ -30,7 +30,6 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_INSUFFICIENT_BUFFER, u"The buffer is too small."},
     {ERROR_INVALID_NAME, u"The name is not valid."},
     {ERROR_MOD_NOT_FOUND, u"The library was not found."},
-    {ERROR_PROC_NOT_FOUND, u"The library has no such function."},
     {ERROR_NEGATIVE_SEEK, u"The position lies before the start of the file."},
     {ERROR_ALREADY_EXISTS, u"Something of that name exists already."},
     {ERROR_FILENAME_EXCED_RANGE, u"The path is too long."},

@@ -8,10 +8,10 @@
 
 namespace platform {
 
-Modules::Modules(std::vector<Library> libraries)
+Modules::Modules(std::initializer_list<std::u16string_view> libraryNames)
 {
-    for (Library& library : libraries)
-        m_modules.push_back({std::move(library), FromParam<HMODULE>(NewHandleId())});
+    for (const std::u16string_view name : libraryNames)
+        m_libraries.push_back({std::u16string(name), FromParam<HMODULE>(NewHandleId())});
 }
 
 HMODULE Modules::Program()
@@ -20,48 +20,23 @@ HMODULE Modules::Program()
     return handle;
 }
 
-HMODULE Modules::FindLoaded(std::u16string_view name)
-{
-    const Module* module = Named(name);
-    return module && module->loads > 0 ? module->handle : nullptr;
-}
-
 HMODULE Modules::Load(std::u16string_view name)
 {
-    Module* module = Named(name);
-    if (!module)
+    const auto library = std::ranges::find_if(
+        m_libraries, [&](const Library& entry) { return EqualsIgnoringCase(entry.name, name); });
+    if (library == m_libraries.end())
         return nullptr;
-    ++module->loads;
-    return module->handle;
+    ++library->loads;
+    return library->handle;
 }
 
 bool Modules::Free(HMODULE handle)
 {
-    Module* module = Loaded(handle);
-    if (module)
-        --module->loads;
-    return module != nullptr;
-}
-
-FARPROC Modules::FindExport(HMODULE handle, WORD ordinal)
-{
-    const Module* module = Loaded(handle);
-    return module && module->library.exports.contains(ordinal) ? module->library.exports.at(ordinal)
-                                                               : nullptr;
-}
-
-Modules::Module* Modules::Named(std::u16string_view name)
-{
-    const auto found = std::ranges::find_if(m_modules, [&](const Module& module) {
-        return EqualsIgnoringCase(module.library.name, name);
-    });
-    return found == m_modules.end() ? nullptr : &*found;
-}
-
-Modules::Module* Modules::Loaded(HMODULE handle)
-{
-    const auto found = std::ranges::find(m_modules, handle, &Module::handle);
-    return found == m_modules.end() || found->loads == 0 ? nullptr : &*found;
+    const auto library = std::ranges::find(m_libraries, handle, &Library::handle);
+    if (library == m_libraries.end() || library->loads == 0)
+        return false;
+    --library->loads;
+    return true;
 }
 
 } // namespace platform
@@ -70,9 +45,7 @@ using namespace platform;
 
 HMODULE GetModuleHandleW(const WCHAR* name)
 {
-    Modules& modules = Modules::Current();
-    const HMODULE module = name ? modules.FindLoaded(name) : modules.Program();
-    return module ? module : Fail<HMODULE>(ERROR_MOD_NOT_FOUND);
+    return name ? Fail<HMODULE>(ERROR_INVALID_PARAMETER) : Modules::Program();
 }
 
 HMODULE LoadLibraryW(const WCHAR* name)
@@ -84,12 +57,4 @@ HMODULE LoadLibraryW(const WCHAR* name)
 BOOL FreeLibrary(HMODULE module)
 {
     return Modules::Current().Free(module) ? TRUE : Fail(ERROR_INVALID_HANDLE);
-}
-
-FARPROC GetProcAddressW(HMODULE module, const WCHAR* ordinal)
-{
-    const FARPROC function = IS_INTRESOURCE(ordinal)
-                                 ? Modules::Current().FindExport(module, LOWORD(ToParam(ordinal)))
-                                 : nullptr;
-    return function ? function : Fail<FARPROC>(ERROR_PROC_NOT_FOUND);
 }

@@ -4,46 +4,30 @@
 #include "platform/kernel.h"
 #include "platform/kernel/service.h"
 
-#include <map>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-struct Library {
-    std::u16string name;
-    std::map<WORD, FARPROC> exports; // by ordinal
-};
-
-template <class Function>
-FARPROC Export(Function* function)
-{
-    return reinterpret_cast<FARPROC>(function);
-}
-
 class Modules : public Service<Modules> {
 public:
-    explicit Modules(std::vector<Library> libraries);
+    explicit Modules(std::initializer_list<std::u16string_view> libraryNames);
 
     // The same on every device of a process, as the program keeps it in a global.
     static HMODULE Program();
 
-    HMODULE FindLoaded(std::u16string_view name);
     HMODULE Load(std::u16string_view name);
     bool Free(HMODULE handle);
-    FARPROC FindExport(HMODULE handle, WORD ordinal);
 
 private:
-    struct Module {
-        Library library;
+    struct Library {
+        std::u16string name;
         HMODULE handle = nullptr;
         int loads = 0;
     };
 
-    Module* Named(std::u16string_view name);
-    Module* Loaded(HMODULE handle);
-
-    std::vector<Module> m_modules;
+    std::vector<Library> m_libraries;
 };
 
 } // namespace platform

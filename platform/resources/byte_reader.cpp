@@ -9,12 +9,6 @@ constexpr WORD kNumberMark = 0xFFFF;
 
 } // namespace
 
-BYTE ByteReader::Byte()
-{
-    const auto bytes = Bytes(sizeof(BYTE));
-    return bytes.empty() ? 0 : bytes[0];
-}
-
 WORD ByteReader::Word()
 {
     const auto bytes = Bytes(sizeof(WORD));

@@ -17,7 +17,6 @@ class ByteReader {
 public:
     explicit ByteReader(std::span<const BYTE> bytes) : m_bytes(bytes) {}
 
-    BYTE Byte();
     WORD Word();
     DWORD Dword();
     SHORT Short() { return static_cast<SHORT>(Word()); }

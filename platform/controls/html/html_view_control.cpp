@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr WORD kInitOrdinal = 1;
 constexpr UINT kCopyCommand = 1;
 
 // At 96 dots per inch.
@@ -148,11 +147,6 @@ void HtmlViewControl::CopyText() const
     for (const StyledUnit& styled : m_text)
         plain += styled.unit;
     CurrentHost().SetClipboardText(plain);
-}
-
-Library HtmlViewLibrary()
-{
-    return {u"Htmlview.dll", {{kInitOrdinal, Export(InitHTMLControl)}}};
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 
 #include "platform/controls/control.h"
 #include "platform/controls/html/html_layout.h"
-#include "platform/kernel/modules.h"
 
 namespace platform {
 
@@ -29,7 +28,5 @@ private:
     int m_offset = 0; // in pixels
     bool m_hasContextMenu = false;
 };
-
-Library HtmlViewLibrary();
 
 } // namespace platform

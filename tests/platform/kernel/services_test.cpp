@@ -1,4 +1,4 @@
-#include "platform/kernel/modules.h"
+#include "platform/kernel.h"
 #include "platform/runtime.h"
 #include "tests/support/test_device.h"
 
@@ -20,17 +20,16 @@ TEST(Clocks, FollowTheHost)
     EXPECT_EQ(now.wSecond, 1);
 }
 
-TEST(Clocks, ATimeIsWrittenWithTwelveOrTwentyFourHours)
+TEST(Clocks, ATimeIsWrittenWholeOrNotAtAll)
 {
-    const auto written = [](SYSTEMTIME time, DWORD flags, int room = 25) {
-        WCHAR text[25] = {};
-        GetTimeFormatW(LOCALE_USER_DEFAULT, flags, &time, nullptr, text, room);
-        return std::u16string(text);
+    const auto written = [](SYSTEMTIME time, int room) {
+        std::u16string text(room, 0);
+        GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_FORCE24HOURFORMAT, &time, nullptr, text.data(),
+                       room);
+        return std::u16string(text.c_str());
     };
-    EXPECT_EQ(written({17, 4, 9}, TIME_FORCE24HOURFORMAT), u"17:04:09");
-    EXPECT_EQ(written({17, 4, 9}, 0), u"5:04:09 PM");
-    EXPECT_EQ(written({0, 0, 0}, 0), u"12:00:00 AM");
-    EXPECT_EQ(written({17, 4, 9}, TIME_FORCE24HOURFORMAT, 8), u"");
+    EXPECT_EQ(written({17, 4, 9}, 9), u"17:04:09");
+    EXPECT_EQ(written({17, 4, 9}, 8), u"");
 }
 
 TEST(RandomNumbers, DependOnTheSeedAlone)
@@ -44,24 +43,15 @@ TEST(RandomNumbers, DependOnTheSeedAlone)
     EXPECT_NE(drawn(1), drawn(2));
 }
 
-int Answer()
+TEST(Libraries, StayLoadedUntilTheLastLoadIsFreed)
 {
-    return 42;
-}
-
-TEST(Libraries, ExportByOrdinalUntilTheLastLoadIsFreed)
-{
-    const platform::Modules modules({{u"Sample.dll", {{1, platform::Export(Answer)}}}});
+    const TestDevice device;
     EXPECT_EQ(LoadLibraryW(u"other.dll"), nullptr);
 
-    const HMODULE library = LoadLibraryW(u"SAMPLE.DLL");
-    EXPECT_EQ(LoadLibraryW(u"sample.dll"), library);
+    const HMODULE library = LoadLibraryW(u"HTMLVIEW.DLL");
+    EXPECT_EQ(LoadLibraryW(u"htmlview.dll"), library);
     EXPECT_TRUE(FreeLibrary(library));
-    EXPECT_EQ(GetProcAddressW(library, MAKEINTRESOURCE(1)), platform::Export(Answer));
-    EXPECT_EQ(GetProcAddressW(library, MAKEINTRESOURCE(2)), nullptr);
-
     EXPECT_TRUE(FreeLibrary(library));
-    EXPECT_EQ(GetProcAddressW(library, MAKEINTRESOURCE(1)), nullptr);
     EXPECT_FALSE(FreeLibrary(library));
 }
 

@@ -55,7 +55,7 @@ TEST_F(Threads, TerminatingStopsAThreadWhateverItIsDoing)
         [] { Sleep(kAmple * 10); },
         [&] { WaitForSingleObject(never, INFINITE); },
         [&] { EventModify(never, EVENT_RESET); },
-        [] { LocalFree(LocalAlloc(LMEM_FIXED, 5000)); },
+        [] { LocalFree(LocalAlloc(0, 5000)); },
     };
     for (const auto& occupation : occupations) {
         std::atomic<unsigned> rounds = 0;

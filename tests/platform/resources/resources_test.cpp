@@ -65,7 +65,7 @@ TEST(ByteReader, GivesZerosAndStaysFailedPastTheEnd)
     EXPECT_FALSE(reader.Failed());
 
     EXPECT_EQ(reader.Dword(), 0);
-    EXPECT_EQ(reader.Byte(), 0);
+    EXPECT_EQ(reader.Word(), 0);
     EXPECT_TRUE(reader.Failed());
 }
 

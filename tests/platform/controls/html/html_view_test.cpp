@@ -41,9 +41,7 @@ protected:
 
     void Open(const std::u16string& html)
     {
-        const auto initialize = reinterpret_cast<BOOL (*)(HINSTANCE)>(
-            GetProcAddressW(LoadLibraryW(u"Htmlview.dll"), MAKEINTRESOURCE(1)));
-        ASSERT_TRUE(initialize && initialize(nullptr) && initialize(nullptr));
+        ASSERT_TRUE(InitHTMLControl(nullptr) && InitHTMLControl(nullptr));
         m_view = OpenWithControl(WC_HTML, 0, kPlace);
         Send(m_view, DTM_ADDTEXTW, FALSE, ToParam(html.c_str()));
         Send(m_view, DTM_ENDOFSOURCE);
