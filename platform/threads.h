@@ -12,10 +12,10 @@ DWORD GetCurrentThreadId();
 // Ends the process at once, without destroying anything.
 [[noreturn]] void ExitProcess(UINT exitCode);
 
+// Nothing asks for the exit code of a thread, so none is kept, however the thread ends.
 using ThreadProcedure = DWORD (*)(void* parameter);
 
 constexpr DWORD CREATE_SUSPENDED = 0x0004;
-constexpr DWORD STILL_ACTIVE = 259;
 
 // From the most urgent to the least; those between have their numbers.
 constexpr int THREAD_PRIORITY_TIME_CRITICAL = 0;
@@ -28,12 +28,9 @@ HANDLE CreateThread(const void* security, DWORD stackSize, ThreadProcedure proce
 DWORD ResumeThread(HANDLE thread);
 // The host may refuse a priority above the normal one.
 BOOL SetThreadPriority(HANDLE thread, int priority);
-BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 
 // What ExitThread unwinds its thread with. Whoever catches it must throw it on.
-struct ThreadExit {
-    DWORD exitCode;
-};
+struct ThreadExit {};
 
 // Only for threads that CreateThread made.
 [[noreturn]] void ExitThread(DWORD exitCode);

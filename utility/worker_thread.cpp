@@ -40,17 +40,21 @@ void CWorkerThread::Exit(DWORD exitCode)
     ExitThread(exitCode);
 }
 
+// The thread stays suspended until it has its handle, its id and its priority.
 bool CWorkerThread::Start(int priority, DWORD stackSize, DWORD creationFlags, const void* security)
 {
     StopForRestart();
 
     const std::lock_guard lock(*m_csRun);
     DWORD threadId = 0;
-    m_hThread = CreateThread(security, stackSize, ThreadProc, this, creationFlags, &threadId);
+    m_hThread = CreateThread(security, stackSize, ThreadProc, this,
+                             creationFlags | CREATE_SUSPENDED, &threadId);
     m_dwThreadId = threadId;
     if (!m_hThread)
         return false;
     SetThreadPriority(m_hThread, priority);
+    if (!(creationFlags & CREATE_SUSPENDED))
+        ResumeThread(m_hThread);
     return true;
 }
 
@@ -100,7 +104,7 @@ BOOL CWorkerThread::Terminate(DWORD exitCode)
 DWORD CWorkerThread::ThreadProc(void* self)
 {
     CWorkerThread& worker = *static_cast<CWorkerThread*>(self);
-    worker.BeginRun();
+    worker.m_bRunning = true;
     DWORD result = 0;
     try {
         result = worker.Run();
@@ -113,13 +117,6 @@ DWORD CWorkerThread::ThreadProc(void* self)
     }
     worker.EndRun(result, worker.m_dwThreadId);
     return result;
-}
-
-// Taking the lock waits until Start has stored the thread's handle and id.
-void CWorkerThread::BeginRun()
-{
-    const std::lock_guard lock(*m_csRun);
-    m_bRunning = true;
 }
 
 void CWorkerThread::EndRun(WPARAM result, LPARAM threadId)

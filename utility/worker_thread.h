@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class CWorkerThread {
 public:
@@ -29,6 +30,7 @@ public:
     virtual void Stop(bool pumpMessages);
     virtual BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Leaves even an auto-delete object to its caller.
     virtual BOOL Terminate(DWORD exitCode);
 
 protected:
@@ -51,7 +53,6 @@ protected:
 
 private:
     static DWORD ThreadProc(void* self);
-    void BeginRun();
     void EndRun(WPARAM result, LPARAM threadId);
     void BecomeIdle();
     void StopForRestart();

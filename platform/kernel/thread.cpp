@@ -52,7 +52,7 @@ bool Thread::SetPriority(int priority)
     return !EndsWithin(0) && setpriority(PRIO_PROCESS, m_id, niceness) == 0;
 }
 
-void Thread::Terminate(DWORD exitCode)
+void Thread::Terminate()
 {
     if (!m_halt.Request()) {
         EndsWithin(INFINITE);
@@ -61,7 +61,7 @@ void Thread::Terminate(DWORD exitCode)
     KernelObjects::Current().InterruptWaits();
     m_halt.Enforce(m_thread);
     m_terminated = true;
-    SignalEnd(exitCode);
+    SignalEnd();
 }
 
 bool Thread::EndsWithin(DWORD milliseconds)
@@ -84,25 +84,24 @@ void* Thread::Main(void* self)
     thread.m_id.notify_one();
 
     thread.m_halt.Begin();
-    const DWORD exitCode = thread.RunProcedure();
+    thread.RunProcedure();
     thread.m_halt.End();
-    thread.SignalEnd(exitCode);
+    thread.SignalEnd();
     return nullptr;
 }
 
-DWORD Thread::RunProcedure()
+void Thread::RunProcedure()
 {
     KernelObjects::Current().WaitForAny({&m_resumed}, INFINITE);
     try {
-        return m_procedure(m_parameter);
-    } catch (const ThreadExit& exit) {
-        return exit.exitCode;
+        m_procedure(m_parameter);
+    } catch (const ThreadExit&) {
+        // As good an end as a return.
     }
 }
 
-void Thread::SignalEnd(DWORD exitCode)
+void Thread::SignalEnd()
 {
-    m_exitCode = exitCode;
     KernelObjects::Current().SetSignalled(*this, true);
 }
 
@@ -110,7 +109,7 @@ Threads::~Threads()
 {
     while (const auto thread = TakeAny()) {
         if (!thread->EndsWithin(kMillisecondsToEndWithDevice))
-            thread->Terminate(EXIT_FAILURE);
+            thread->Terminate();
         thread->Reap();
     }
 }
@@ -197,17 +196,9 @@ BOOL SetThreadPriority(HANDLE thread, int priority)
     return object && (object->SetPriority(priority) || Fail(ERROR_ACCESS_DENIED));
 }
 
-BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode)
+void ExitThread(DWORD)
 {
-    const auto object = FindThread(thread);
-    if (object)
-        *exitCode = object->ExitCode();
-    return object != nullptr;
-}
-
-void ExitThread(DWORD exitCode)
-{
-    throw ThreadExit{exitCode};
+    throw ThreadExit{};
 }
 
 BOOL TerminateThread(HANDLE thread, DWORD exitCode)
@@ -218,6 +209,6 @@ BOOL TerminateThread(HANDLE thread, DWORD exitCode)
         return FALSE;
     if (object->Id() == GetCurrentThreadId())
         ExitThread(exitCode);
-    object->Terminate(exitCode);
+    object->Terminate();
     return TRUE;
 }

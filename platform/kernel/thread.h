@@ -18,10 +18,9 @@ public:
     bool Launch(std::size_t stackSize);
     DWORD Resume();
     bool SetPriority(int priority);
-    void Terminate(DWORD exitCode);
+    void Terminate();
 
     DWORD Id() const { return m_id; }
-    DWORD ExitCode() const { return m_exitCode; }
     bool EndsWithin(DWORD milliseconds);
 
     // Once, after the end: lets go of the host's thread.
@@ -29,8 +28,8 @@ public:
 
 private:
     static void* Main(void* self);
-    DWORD RunProcedure();
-    void SignalEnd(DWORD exitCode);
+    void RunProcedure();
+    void SignalEnd();
 
     const ThreadProcedure m_procedure;
     void* const m_parameter;
@@ -39,7 +38,6 @@ private:
     Waitable m_resumed;
     std::atomic<DWORD> m_id = 0;
     std::atomic<DWORD> m_suspendCount = 1;
-    std::atomic<DWORD> m_exitCode = STILL_ACTIVE;
     bool m_terminated = false;
 };
 

@@ -16,6 +16,7 @@ class Worker : public CWorkerThread {
 public:
     using Work = std::function<DWORD(Worker&)>;
     using CWorkerThread::m_dwThreadId;
+    using CWorkerThread::m_hThread;
 
     explicit Worker(Work work, HWND notify = nullptr, DWORD stopTimeout = kAmple)
         : CWorkerThread(false, notify, stopTimeout), m_work(std::move(work))
@@ -166,6 +167,16 @@ TEST_F(WorkerThread, ARunThatIgnoresTheRequestIsTerminatedAndAnotherCanFollow)
         EXPECT_TRUE(worker.IsIdle());
     }
     EXPECT_EQ(worker.hooks, "terminate abort terminate abort ");
+}
+
+TEST_F(WorkerThread, ARunStartedSuspendedWaitsToBeResumed)
+{
+    Worker worker([&](Worker&) { return m_event.Set(); });
+    ASSERT_TRUE(worker.Start(THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr));
+    EXPECT_EQ(m_event.Wait(kBrief), CEventHandle::kTimedOut);
+    ResumeThread(worker.m_hThread);
+    EXPECT_EQ(m_event.Wait(kAmple), CEventHandle::kSignalled);
+    worker.Stop(false);
 }
 
 TEST_F(WorkerThread, ARefusedThreadLeavesItIdle)
