@@ -208,10 +208,13 @@ int CreateDirectoryPath(const WCHAR* path)
         return 1;
 
     int count = 0;
-    const std::u16string_view folders = parent.get();
-    for (std::size_t end = 0; (end = folders.find(kPathSeparator, end + 1)) != folders.npos;
-         ++count)
-        CreateDirectoryW(std::u16string(folders.substr(0, end)).c_str(), nullptr);
+    const std::u16string folders = parent.get();
+    for (std::size_t end = 1; end < folders.size(); ++end) {
+        if (folders[end] == kPathSeparator) {
+            CreateDirectoryW(folders.substr(0, end).c_str(), nullptr);
+            ++count;
+        }
+    }
     return count;
 }
 

@@ -41,8 +41,7 @@ constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 
 double Unit()
 {
-    constexpr int kDesignDpi = 96;
-    return static_cast<double>(Scaled(kDesignDpi)) / kDesignDpi;
+    return static_cast<double>(Scaled(kBaseDpi)) / kBaseDpi;
 }
 
 // A spot given in units from the middle of a rectangle.

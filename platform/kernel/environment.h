@@ -27,16 +27,19 @@ inline Host& CurrentHost()
     return Environment::Current().GetHost();
 }
 
-// A length designed for 96 dots per inch, in the screen's pixels.
+// The platform's lengths are designed for this many dots per inch.
+constexpr int kBaseDpi = 96;
+
+// Such a length in the screen's pixels.
 inline int Scaled(int length)
 {
-    return (length * Environment::Current().Settings().screen.dpi + 48) / 96;
+    return (length * Environment::Current().Settings().screen.dpi + kBaseDpi / 2) / kBaseDpi;
 }
 
 // The same rounded down, for lengths of which many must fit into a given room.
 inline int ScaledDown(int length)
 {
-    return length * Environment::Current().Settings().screen.dpi / 96;
+    return length * Environment::Current().Settings().screen.dpi / kBaseDpi;
 }
 
 // For the system font and what is as wide as its text. These grow less on a screen that would

@@ -1,6 +1,7 @@
 #include "platform/kernel/instance_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,8 +17,9 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataFolder)
 {
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
-    m_file = open((dataFolder / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    HeldByAnother();
+    m_file = open((dataFolder / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                  S_IRUSR | S_IWUSR);
+    TryLock();
 }
 
 InstanceLock::~InstanceLock()
@@ -28,7 +30,7 @@ InstanceLock::~InstanceLock()
 
 bool InstanceLock::HeldByAnother()
 {
-    return fcntl(m_file, F_SETLK, &kWholeFile) != 0 && (errno == EAGAIN || errno == EACCES);
+    return !TryLock() && (errno == EAGAIN || errno == EACCES);
 }
 
 bool InstanceLock::RaiseHolder() const
@@ -37,6 +39,11 @@ bool InstanceLock::RaiseHolder() const
     // The process id is 0 when the holder lives in another namespace.
     return fcntl(m_file, F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK && holder.l_pid > 0 &&
            kill(holder.l_pid, kRaiseSignal) == 0;
+}
+
+bool InstanceLock::TryLock()
+{
+    return fcntl(m_file, F_SETLK, &kWholeFile) == 0;
 }
 
 } // namespace platform

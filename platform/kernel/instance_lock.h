@@ -22,6 +22,8 @@ public:
     bool RaiseHolder() const;
 
 private:
+    bool TryLock();
+
     int m_file = -1;
 };
 

@@ -64,7 +64,10 @@ TEST_F(DiskFile, WritesAndRecognisesUtf16)
 
     ASSERT_TRUE(m_file.Open(kPath, GENERIC_READ, 0, false));
     EXPECT_TRUE(m_file.IsUnicode());
-    EXPECT_EQ(ReadLines(3, 9), (Lines{u"♠", u"a", u""}));
+    EXPECT_EQ(ReadLines(2, 9), (Lines{u"♠", u"a"}));
+    EXPECT_FALSE(m_file.IsEOF());
+    EXPECT_EQ(ReadLines(1, 9), Lines{u""});
+    EXPECT_TRUE(m_file.IsEOF());
 }
 
 TEST_F(DiskFile, AppendsLinesToAMissingOrAnEmptyFile)
