@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 #include "tests/shell/program_fixture.h"
+#include "window/scaling.h"
 
 namespace {
 
@@ -44,6 +45,27 @@ protected:
         user->Wait(2s);
     }
 };
+
+TEST_F(Chooser, TheControlsShareTheWidthAndEachDropDownCoversItsButton)
+{
+    const auto placeOf = [](int id) { return WindowRectIn(Control(id), GetParent(Control(id))); };
+    const std::tuple<int, int, int> edges[] = {
+        {IDC_CATEGORY_BUTTON, 5, 76},    {IDC_CATEGORY_LIST, 5, 76},
+        {IDC_SKILL_BUTTON, 81, 134},     {IDC_SKILL_LIST, 81, 134},
+        {IDC_DURATION_BUTTON, 139, 192}, {IDC_DURATION_LIST, 139, 192},
+        {IDC_LETTER_BUTTON, 197, 217},   {IDC_LETTER_LIST_1, 177, 197},
+        {IDC_LETTER_LIST_3, 215, 235},   {IDC_RESET_FILTERS, 222, 235},
+        {IDC_GAME_LIST, 5, 235},         {IDC_FAVORITES_ONLY, 145, 235}};
+    for (const auto& [id, left, right] : edges) {
+        EXPECT_EQ(placeOf(id).left, SCALEX(left)) << id;
+        EXPECT_EQ(placeOf(id).right, SCALEX(right)) << id;
+    }
+    EXPECT_EQ(placeOf(IDC_CATEGORY_LIST).Height(), g_bHighResBuild ? 376 : 182);
+
+    user->Send(input::ScreenRotated{});
+    EXPECT_LE(WindowRectOf(Control(IDC_CATEGORY_LIST)).bottom,
+              WindowRectOf(GetActiveWindow()).bottom);
+}
 
 TEST_F(Chooser, FiltersNarrowTheListTogetherAndResetClearsThem)
 {
