@@ -44,7 +44,6 @@ void ChooseVideoDriver()
 bool NextEventIsMotion()
 {
     SDL_Event next;
-    // The range leaves out the marker that SDL queues after each round of polling.
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) == 1 &&
            next.type == SDL_MOUSEMOTION;
 }
@@ -58,6 +57,8 @@ SdlHost::Video::Video()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With the sentinel, a look for input can find none although some came since the last look.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw StartupError(std::string("cannot open the display: ") + SDL_GetError());
 }

@@ -86,6 +86,13 @@ Outcome Process(input::RaiseRequested)
     return std::nullopt;
 }
 
+// These would activate or scroll a window even if their message were thrown away.
+bool PointsAtWindow(const input::Event& event)
+{
+    return std::holds_alternative<input::StylusDown>(event) ||
+           std::holds_alternative<input::Wheel>(event);
+}
+
 } // namespace
 
 bool InputQueue::Receive(std::optional<Milliseconds> timeout)
@@ -103,7 +110,14 @@ bool InputQueue::ProcessEvent()
 
     const input::Event event = m_events.front();
     m_events.pop_front();
-    if (const Outcome message = std::visit([](auto kind) { return Process(kind); }, event))
+    const bool isStale = m_staleEvents > 0;
+    if (isStale)
+        --m_staleEvents;
+    if (isStale && PointsAtWindow(event))
+        return true;
+
+    const Outcome message = std::visit([](auto kind) { return Process(kind); }, event);
+    if (message && !isStale)
         m_messages.push_back(*message);
     return true;
 }
@@ -111,6 +125,13 @@ bool InputQueue::ProcessEvent()
 std::optional<MSG> InputQueue::Take(const MessageFilter& filter)
 {
     return filter.TakeFrom(m_messages);
+}
+
+void InputQueue::DiscardTapsAndKeys()
+{
+    while (Receive(Milliseconds::zero()))
+        continue;
+    m_staleEvents = m_events.size();
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/windows/modal_loop.h"
 
+#include "platform/windows/input_queue.h"
 #include "platform/windows/message_pump.h"
 #include "platform/windows/stylus.h"
 #include "platform/windows/window_tree.h"
@@ -45,6 +46,8 @@ bool ModalLoop::Run(HWND window, const Filter& filter)
 
 ExclusiveInput::ExclusiveInput(HWND handle)
 {
+    InputQueue::Current().DiscardTapsAndKeys();
+
     const WindowPtr exempt = WindowOf(handle);
     for (const WindowPtr& window : TopLevelWindows()) {
         const bool isExempt = exempt && (window->Encloses(*exempt) || IsOwnedBy(*window, *exempt));

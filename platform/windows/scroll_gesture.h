@@ -18,6 +18,7 @@ public:
     void MoveTo(POINT point);
     void Finish();
 
+    bool IsWithin(const Window& window) const { return window.Encloses(*m_window); }
     std::optional<Milliseconds> NextStep() const { return m_nextStep; }
     std::optional<ScrollBar::Part> PressedPart(const Window& window, int bar) const;
 

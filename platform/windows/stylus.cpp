@@ -91,10 +91,10 @@ void Stylus::SetCapture(HWND window)
 void Stylus::Cancel()
 {
     FinishScrolling();
+    m_pressWasDelivered = false;
     const HWND holder = m_capture;
     if (!holder)
         return;
-    m_pressWasDelivered = false;
     SendMessageW(holder, WM_CANCELMODE, 0, 0);
     if (m_capture == holder)
         SetCapture(nullptr);
@@ -102,6 +102,8 @@ void Stylus::Cancel()
 
 void Stylus::Withdraw(const Window& window)
 {
+    if (m_scrolling && m_scrolling->IsWithin(window))
+        FinishScrolling();
     if (const WindowPtr holder = WindowOf(m_capture); holder && window.Encloses(*holder))
         Cancel();
 }

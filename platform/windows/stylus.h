@@ -20,9 +20,10 @@ public:
     HWND Capture() const { return m_capture; }
     void SetCapture(HWND window);
 
-    // Ends the capture, with WM_CANCELMODE, and any hold on a scroll bar.
+    // Ends the capture, with WM_CANCELMODE, and any hold on a scroll bar. The rest of the present
+    // stroke goes only to a window that captures it anew.
     void Cancel();
-    // The same, if the capture lies within the window.
+    // Ends the capture and the hold where they lie within the window.
     void Withdraw(const Window& window);
 
     std::optional<ScrollBar::Part> PressedPart(const Window& window, int bar) const;

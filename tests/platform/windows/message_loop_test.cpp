@@ -8,7 +8,10 @@ namespace input = platform::input;
 
 using platform::Milliseconds;
 using platform::ModalLoop;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
 using testing::SizeIs;
 
 class MessageLoop : public WindowTest {
@@ -27,6 +30,14 @@ protected:
         PostMessageW(dialog, WM_USER, 0, 0);
         loop.Run(dialog, {});
         m_ended.emplace_back(name);
+    }
+
+    // One that the test watches, and ends by closing the program.
+    void RunDialogIn(Probe& dialog, DWORD style = 0)
+    {
+        const platform::ExclusiveInput exclusive(
+            dialog.Create({.style = kPopup | style, .parent = m_main}));
+        ModalLoop([] {}).Run(dialog, {});
     }
 
     std::vector<std::string> m_ended;
@@ -109,6 +120,43 @@ TEST_F(MessageLoop, AModalLoopEndsTheCapture)
     const ModalLoop loop({});
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_THAT(m_main.Take(WM_CANCELMODE), SizeIs(1));
+}
+
+TEST_F(MessageLoop, ADialogGetsNoneOfTheInputThatWasMadeBeforeItOpened)
+{
+    constexpr POINT kSpot{50, 200};
+    Probe dialog;
+    m_main.Create(kPlain);
+    m_main.On(WM_LBUTTONDOWN, [&] {
+        const input::Event whileBusy[] = {input::StylusMove{kSpot},  input::StylusUp{kSpot},
+                                          input::Wheel{kSpot, 1},    input::StylusDown{kSpot},
+                                          input::KeyDown{VK_RETURN}, input::Character{u'x'},
+                                          input::RaiseRequested{}};
+        for (const input::Event& event : whileBusy)
+            m_device.Host().Queue(event);
+        RunDialogIn(dialog, WS_VSCROLL);
+    });
+    m_user.Send(input::StylusDown{kSpot});
+    m_user.Send(input::StylusUp{kSpot});
+    EXPECT_THAT(dialog.TakeMessages(), Each(Not(AnyOf(WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP,
+                                                      WM_VSCROLL, WM_KEYDOWN, WM_CHAR))));
+    EXPECT_EQ(m_device.Host().TimesRaised(), 1);
+
+    m_user.Send(input::KeyDown{VK_RETURN});
+    EXPECT_TRUE(dialog.Take(WM_KEYDOWN).at(0).lParam & kKeyWasDown) << "the key is still held";
+    m_user.Tap(kSpot);
+    EXPECT_THAT(dialog.Take(WM_LBUTTONUP), SizeIs(1));
+    m_user.Send(input::CloseRequested{});
+}
+
+TEST_F(MessageLoop, TheStrokeThatOpenedADialogDoesNotEndInIt)
+{
+    Probe dialog;
+    m_main.Create(kPlain);
+    m_main.On(WM_LBUTTONDOWN, [&] { RunDialogIn(dialog); });
+    m_user.Drag({50, 200}, {60, 210});
+    EXPECT_THAT(dialog.TakeMessages(), Each(Not(AnyOf(WM_MOUSEMOVE, WM_LBUTTONUP))));
+    m_user.Send(input::CloseRequested{});
 }
 
 } // namespace

@@ -60,9 +60,12 @@ constexpr Probe::Options kPlain;
 
 platform::ResourceFile AcceleratorResources();
 
-// A 480 x 640 screen whose top bar and menu bar are 52 pixels high.
+// A 480 x 640 screen whose top bar and menu bar are 52 pixels high. The computer has been up for
+// so long that its tick count is about to wrap.
 class WindowTest : public testing::Test {
 protected:
+    WindowTest() { m_device.Host().Sleep(platform::Milliseconds{0xFFFF'FFF0}); }
+
     TestDevice m_device{{.resources = {AcceleratorResources()}}};
     User m_user{m_device};
 };

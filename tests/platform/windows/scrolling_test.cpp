@@ -66,6 +66,14 @@ TEST_F(Scrolling, ArrowsAndTheTrackSendTheirRequestsAndRepeatWhileHeld)
     EXPECT_EQ(Position(), 500) << "paging stops when the thumb reaches the stylus";
 }
 
+TEST_F(Scrolling, AHeldArrowStopsWhenItsWindowIsHidden)
+{
+    m_user.Send(input::StylusDown{kDownArrow});
+    ShowWindow(m_window, SW_HIDE);
+    m_user.Wait(Milliseconds{5000});
+    EXPECT_THAT(m_window.TakeWParams(WM_VSCROLL), ElementsAre(SB_LINEDOWN, SB_ENDSCROLL));
+}
+
 TEST_F(Scrolling, TheThumbCanBeDraggedToTheEnd)
 {
     m_user.Drag({395, 100 + GetSystemMetrics(SM_CXVSCROLL) + 5}, {100, 630});
