@@ -51,16 +51,13 @@ BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVA
 
 constexpr UINT SPI_GETSIPINFO = 225;
 constexpr DWORD SIPF_OFF = 0;
-constexpr DWORD SIPF_ON = 1;
 
 struct SIPINFO {
     DWORD cbSize;
-    DWORD fdwFlags;
     RECT rcVisibleDesktop;
-    RECT rcSipRect;
 };
 
-enum SIPSTATE { SIP_UP, SIP_DOWN, SIP_FORCEDOWN };
+enum SIPSTATE { SIP_UP = 0, SIP_FORCEDOWN = 2 };
 
 BOOL SHSipInfo(UINT action, UINT parameter, void* info, UINT flags);
 BOOL SHSipPreference(HWND window, SIPSTATE state);
@@ -80,7 +77,6 @@ struct SHRGINFO {
 struct NMRGINFO {
     NMHDR hdr;
     POINT ptAction;
-    DWORD dwItemSpec;
 };
 
 // Waits until the stylus lifts or moves away, which gives 0, or has been held: GN_CONTEXTMENU.
@@ -100,7 +96,6 @@ struct NOTIFYICONDATA {
     UINT uFlags;
     UINT uCallbackMessage;
     HICON hIcon;
-    WCHAR szTip[64];
 };
 
 // The icons lie in the top bar. A tap on one posts its message, with the id and the stylus message.

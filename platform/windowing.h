@@ -21,9 +21,7 @@ struct WNDCLASSW {
     int cbWndExtra;
     HINSTANCE hInstance;
     HICON hIcon;
-    HCURSOR hCursor;
     HBRUSH hbrBackground;
-    const WCHAR* lpszMenuName;
     const WCHAR* lpszClassName;
 };
 
@@ -166,7 +164,6 @@ BOOL HideCaret(HWND window);
 
 struct PAINTSTRUCT {
     HDC hdc;
-    BOOL fErase;
     RECT rcPaint;
 };
 
@@ -186,7 +183,6 @@ BOOL DrawMenuBar(HWND window);
 
 constexpr int SB_HORZ = 0;
 constexpr int SB_VERT = 1;
-constexpr int SB_BOTH = 3;
 
 constexpr UINT SIF_RANGE = 0x0001;
 constexpr UINT SIF_PAGE = 0x0002;

@@ -63,10 +63,10 @@ void Button::Paint(HDC dc)
 LRESULT Button::DialogCode(UINT) const
 {
     if (IsCheckBox())
-        return DLGC_BUTTON;
+        return 0;
     if (IsRadio())
-        return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    return DLGC_BUTTON | (Kind() == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        return DLGC_RADIOBUTTON;
+    return Kind() == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON;
 }
 
 void Button::OnFocusChanged(bool focused)

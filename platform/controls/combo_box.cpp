@@ -187,7 +187,7 @@ LRESULT ComboBox::DialogCode(UINT key) const
 {
     if (m_dropped && key != VK_TAB)
         return DLGC_WANTALLKEYS;
-    return DLGC_WANTCHARS | (key == VK_LEFT || key == VK_RIGHT ? 0 : DLGC_WANTARROWS);
+    return key == VK_LEFT || key == VK_RIGHT ? 0 : DLGC_WANTARROWS;
 }
 
 // The box draws its border itself, and scroll bars are the list's affair.

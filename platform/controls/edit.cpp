@@ -72,7 +72,7 @@ LRESULT Edit::DialogCode(UINT key) const
 {
     const LRESULT arrows = key == VK_UP || key == VK_DOWN ? 0 : DLGC_WANTARROWS;
     const LRESULT forComboBox = m_comboBox ? SendMessageW(m_comboBox, WM_GETDLGCODE, key, 0) : 0;
-    return DLGC_WANTCHARS | DLGC_HASSETSEL | arrows | forComboBox;
+    return DLGC_HASSETSEL | arrows | forComboBox;
 }
 
 void Edit::OnFocusChanged(bool focused)

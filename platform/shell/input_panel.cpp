@@ -7,14 +7,15 @@ using platform::SystemShell;
 
 BOOL SipShowIM(DWORD state)
 {
-    SystemShell::Current().ShowPanel(state == SIPF_ON);
+    SystemShell::Current().ShowPanel(state != SIPF_OFF);
     return TRUE;
 }
 
 // The window may be gone: a dialog lowers the panel after its end.
 BOOL SHSipPreference(HWND, SIPSTATE state)
 {
-    return SipShowIM(state == SIP_UP ? SIPF_ON : SIPF_OFF);
+    SystemShell::Current().ShowPanel(state == SIP_UP);
+    return TRUE;
 }
 
 BOOL SHSipInfo(UINT action, UINT, void* info, UINT)
@@ -22,10 +23,7 @@ BOOL SHSipInfo(UINT action, UINT, void* info, UINT)
     auto* const result = static_cast<SIPINFO*>(info);
     if (action != SPI_GETSIPINFO || !result)
         return FALSE;
-    const SystemShell& shell = SystemShell::Current();
-    result->fdwFlags = shell.PanelIsUp() ? SIPF_ON : SIPF_OFF;
-    result->rcVisibleDesktop = shell.VisibleDesktop();
-    result->rcSipRect = shell.PanelRect();
+    result->rcVisibleDesktop = SystemShell::Current().VisibleDesktop();
     return TRUE;
 }
 

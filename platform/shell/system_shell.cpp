@@ -54,14 +54,6 @@ void SystemShell::ShowPanel(bool shown)
         AnnounceSettingChange(SPI_SETSIPINFO);
 }
 
-RECT SystemShell::PanelRect() const
-{
-    RECT panel = Display::Current().Bounds();
-    panel.bottom -= theme::BarHeight();
-    panel.top = panel.bottom - Scaled(kPanelHeight);
-    return panel;
-}
-
 RECT SystemShell::VisibleDesktop() const
 {
     const RECT workArea = Display::Current().WorkArea();

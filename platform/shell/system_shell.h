@@ -30,7 +30,6 @@ public:
 
     bool PanelIsUp() const { return m_panelIsUp; }
     void ShowPanel(bool shown);
-    RECT PanelRect() const;
     RECT VisibleDesktop() const;
     // Makes the window fill what the bars and the input panel leave.
     bool Fit(HWND window) const;

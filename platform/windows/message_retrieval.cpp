@@ -36,7 +36,7 @@ DWORD WaitForObjectsOrMessage(std::span<const HANDLE> handles, DWORD millisecond
         const DWORD result = KernelObjects::Current().WaitForAny(handles, wait.count());
         if (result != WAIT_TIMEOUT)
             return result;
-        if (Take({.remove = false}))
+        if (MSG next; PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE))
             return WAIT_OBJECT_0 + handles.size();
         wait = std::min(std::chrono::ceil<Milliseconds>(deadline - Clock::now()), kInputPollTime);
         if (wait <= Milliseconds::zero())

@@ -37,7 +37,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint)
     paint->rcPaint = area.Bounds();
     Display::Current().NotePaintBegun();
     if (std::exchange(window->needsErase, false))
-        paint->fErase = !SendMessageW(handle, WM_ERASEBKGND, ToParam(paint->hdc), 0);
+        SendMessageW(handle, WM_ERASEBKGND, ToParam(paint->hdc), 0);
     return paint->hdc;
 }
 

@@ -71,7 +71,8 @@ TEST_F(BaseWnd, ScrollStateIsReadBack)
     EXPECT_EQ(m_child.GetScrollPos(SB_VERT), 30);
     EXPECT_EQ(m_child.GetScrollLimit(SB_VERT), 100);
 
-    m_parent.ShowScrollBar(SB_BOTH, TRUE);
+    constexpr int kBothBars = 3;
+    m_parent.ShowScrollBar(kBothBars, TRUE);
     EXPECT_EQ(m_parent.GetStyle() & (WS_HSCROLL | WS_VSCROLL), WS_VSCROLL);
 }
 
