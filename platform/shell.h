@@ -4,7 +4,10 @@
 
 #include "platform/messages.h"
 
+// The extra controls of a device serve its on-screen keyboard. Text comes from a real one here, so
+// there are none, and every class that a program can use is registered from the start.
 BOOL SHInitExtraControls();
+
 void SHShowOutOfMemory(HWND owner, UINT flags);
 
 constexpr DWORD SHFS_SHOWTASKBAR = 0x0001;
@@ -12,6 +15,7 @@ constexpr DWORD SHFS_HIDETASKBAR = 0x0002;
 constexpr DWORD SHFS_SHOWSIPBUTTON = 0x0004;
 constexpr DWORD SHFS_HIDESIPBUTTON = 0x0008;
 
+// This and the next two hold while the window is the active one, and fail for one that cannot be.
 BOOL SHFullScreen(HWND window, DWORD state);
 
 constexpr DWORD SHDB_SHOW = 0x0001;

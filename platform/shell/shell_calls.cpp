@@ -16,7 +16,6 @@ void Switch(bool& setting, DWORD state, DWORD onFlag, DWORD offFlag)
 
 } // namespace
 
-// Every control's class is registered from the start.
 BOOL SHInitExtraControls()
 {
     return TRUE;

@@ -39,11 +39,12 @@ SystemShell::SystemShell()
     WindowOf(bar)->belongsToShell = true;
 }
 
-bool SystemShell::ChangeWishes(HWND window, const std::function<void(Wishes&)>& change)
+bool SystemShell::ChangeWishes(HWND handle, const std::function<void(Wishes&)>& change)
 {
-    if (!IsWindow(window))
+    const WindowPtr window = WindowOf(handle);
+    if (!window || !window->CanBeActive())
         return false;
-    change(m_wishes[window]);
+    change(m_wishes[handle]);
     OnTitleChanged();
     return true;
 }

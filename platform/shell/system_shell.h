@@ -24,7 +24,7 @@ public:
 
     static SystemShell& Current() { return static_cast<SystemShell&>(ShellHooks::Current()); }
 
-    // False for a bad handle.
+    // False unless the window is one that can be active.
     bool ChangeWishes(HWND window, const std::function<void(Wishes&)>& change);
     TopBar& Bar() { return *m_topBar; }
 

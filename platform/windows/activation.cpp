@@ -12,16 +12,11 @@
 namespace platform {
 namespace {
 
-bool CanBeActive(const Window& window)
-{
-    return window.IsTopLevel() && !window.IsDying() && !window.HasExStyle(WS_EX_NOACTIVATE);
-}
-
 template <class Predicate>
 WindowPtr UppermostShown(Predicate matches)
 {
     for (const WindowPtr& window : TopLevelWindows()) {
-        if (window->IsShown() && CanBeActive(*window) && std::invoke(matches, *window))
+        if (window->IsShown() && window->CanBeActive() && std::invoke(matches, *window))
             return window;
     }
     return nullptr;
@@ -57,7 +52,7 @@ HWND NearestUsableAncestor(const Window& window)
 void Activation::Activate(Window& window)
 {
     WindowPtr target = window.TopLevel().shared_from_this();
-    if (!CanBeActive(*target))
+    if (!target->CanBeActive())
         return;
     if (!target->AcceptsInput()) {
         if (const WindowPtr dialog = UppermostShown(&Window::AcceptsInput))

@@ -26,6 +26,11 @@ bool Window::Encloses(const Window& other) const
     return this == &other || (other.parent && Encloses(*other.parent));
 }
 
+bool Window::CanBeActive() const
+{
+    return IsTopLevel() && !IsDying() && !HasExStyle(WS_EX_NOACTIVATE);
+}
+
 Window& Window::TopLevel()
 {
     return parent && !parent->IsDesktop() ? parent->TopLevel() : *this;

@@ -43,6 +43,7 @@ struct Window : std::enable_shared_from_this<Window> {
     bool IsShown() const;                     // with all its ancestors
     bool AcceptsInput() const;                // likewise
     bool Encloses(const Window& other) const; // is it, or an ancestor of it
+    bool CanBeActive() const;
     Window& TopLevel();
 
     // Relative to the window's top left corner.

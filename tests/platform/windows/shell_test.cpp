@@ -63,6 +63,9 @@ TEST_F(Shell, TheOkButtonSendsIdOkToTheWindowThatAskedForIt)
     m_user.Tap(onButton);
     EXPECT_THAT(dialog.TakeWParams(WM_COMMAND), ElementsAre(IDOK));
     EXPECT_EQ(GetActiveWindow(), dialog);
+
+    Probe child({.style = kChild, .parent = dialog});
+    EXPECT_FALSE(SHDoneButton(child, SHDB_SHOW));
 }
 
 TEST_F(Shell, TheInputPanelTakesRoomFromWindowsThatPassOnTheSettingChange)
