@@ -79,8 +79,8 @@ TEST_F(Commands, HelpShowsTheRulesAndCtrlAShowsAbout)
     user->PressKey(VK_CONTROL, 'Q');
     EXPECT_TRUE(IsPlaying());
     user->PressKey(VK_CONTROL, 'A');
-    EXPECT_EQ(TextOf(IDC_PRODUCT), u"BQ Harrows");
-    EXPECT_EQ(TextOf(IDC_VERSION), u"v.1.19");
+    EXPECT_EQ(ControlText(IDC_PRODUCT), u"BQ Harrows");
+    EXPECT_EQ(ControlText(IDC_VERSION), u"v.1.19");
     EXPECT_EQ(WindowRectOf(Control(IDC_LOGO)).Width(), g_bHighResBuild ? 144 : 72);
     user->PressKey(VK_ESCAPE);
     EXPECT_TRUE(IsPlaying());

@@ -42,7 +42,7 @@ protected:
     {
         while (IsPlaying())
             TapStock();
-        ASSERT_TRUE(TextOf(IDC_MESSAGE).starts_with(u"You lose.\n"));
+        ASSERT_TRUE(ControlText(IDC_MESSAGE).starts_with(u"You lose.\n"));
     }
 
     void ChooseFromLoseMenu(UINT firstOrLast)
@@ -116,7 +116,7 @@ TEST_F(GameEnd, CancellingTheNameAddsNoBestTime)
     StorePreference(u"lastEnteredName", PlayerName{u"Ada"});
     StartKlondike();
     WinIn(10s);
-    EXPECT_EQ(TextOf(IDC_WINNER_NAME), u"Ada");
+    EXPECT_EQ(ControlText(IDC_WINNER_NAME), u"Ada");
     user->Type(u"Grace");
     TapBarButton(IDCANCEL);
     EXPECT_TRUE(IsPlaying());
@@ -208,7 +208,7 @@ TEST_F(GameEnd, RunningOutOfTimeLosesWithTheLimitAsTheTime)
     ASSERT_TRUE(IsPlaying());
     device->Host().ShiftWallClock(30s);
     user->Wait(1s);
-    EXPECT_TRUE(TextOf(IDC_MESSAGE).starts_with(u"Your time is up.\n"));
+    EXPECT_TRUE(ControlText(IDC_MESSAGE).starts_with(u"Your time is up.\n"));
     TapBarButton(IDM_RESTART);
     EXPECT_EQ(Table(), dealt);
 
@@ -221,8 +221,9 @@ TEST_F(GameEnd, RunningOutOfTimeLosesWithTheLimitAsTheTime)
 TEST_F(GameEnd, StatisticsAreShownAndClearedOnlyWhenConfirmed)
 {
     const auto shown = [] {
-        return std::array{TextOf(IDC_GAMES_PLAYED), TextOf(IDC_GAMES_WON), TextOf(IDC_WIN_RATE),
-                          TextOf(IDC_TOTAL_TIME), TextOf(IDC_AVERAGE_TIME)};
+        return std::array{ControlText(IDC_GAMES_PLAYED), ControlText(IDC_GAMES_WON),
+                          ControlText(IDC_WIN_RATE), ControlText(IDC_TOTAL_TIME),
+                          ControlText(IDC_AVERAGE_TIME)};
     };
     StartKlondike();
     RecordGameStatistics(true, 600);

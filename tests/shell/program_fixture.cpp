@@ -121,16 +121,9 @@ HWND ProgramTest::Control(int id)
     return FindDescendant(GetActiveWindow(), id);
 }
 
-std::u16string ProgramTest::TextOf(int id)
+std::u16string ProgramTest::ControlText(int id)
 {
     return TextOf(Control(id));
-}
-
-std::u16string ProgramTest::TextOf(HWND window)
-{
-    std::u16string text(GetWindowTextLengthW(window), u'\0');
-    GetWindowTextW(window, text.data(), text.size() + 1);
-    return text;
 }
 
 std::vector<std::vector<WORD>> ProgramTest::Table()

@@ -7,6 +7,7 @@
 #include "shell/statistics.h"
 #include "tests/support/play/engine_play.h"
 #include "tests/support/play/field_player.h"
+#include "tests/support/window_queries.h"
 
 #include <gmock/gmock.h>
 
@@ -47,9 +48,8 @@ protected:
 
     // Among the active window's descendants, hidden ones included.
     static HWND Control(int id);
-    static std::u16string TextOf(int id);
-    static std::u16string TextOf(HWND window);
-    static std::u16string DialogTitle() { return TextOf(IDC_FRAME_TITLE); }
+    static std::u16string ControlText(int id);
+    static std::u16string DialogTitle() { return ControlText(IDC_FRAME_TITLE); }
     static bool ChooserIsOpen() { return Control(IDC_GAME_LIST) != nullptr; }
     static bool IsPlaying() { return g_pMainWnd && GetActiveWindow() == *g_pMainWnd; }
 

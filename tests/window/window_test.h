@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "tests/support/scaled_device.h"
 #include "tests/support/user.h"
+#include "tests/support/window_queries.h"
 #include "tests/window/test_resources.h"
 #include "window/geometry.h"
 #include "window/scaling.h"
@@ -27,13 +28,6 @@ platform::ResourceFile WindowTestResources();
 inline void PrintTo(const CeRect& rect, std::ostream* out)
 {
     *out << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom;
-}
-
-inline std::u16string TextOf(HWND window)
-{
-    std::u16string text(GetWindowTextLengthW(window), u'\0');
-    GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1);
-    return text;
 }
 
 // The texts of the active box's controls, run together.

@@ -91,11 +91,11 @@ TEST_F(Windows, ChildrenAreListedInTheirOrderAndPlacedWithinTheClientArea)
     EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
     EXPECT_EQ(GetWindow(second, GW_HWNDNEXT), nullptr);
     EXPECT_EQ(ChildWindowFromPoint(parent, {45, 45}), first);
-    EXPECT_EQ(WindowRectOf(first), (RECT{12, 112, 52, 152}));
+    EXPECT_EQ(ScreenRectOf(first), (RECT{12, 112, 52, 152}));
 
     EXPECT_EQ(SetParent(parent, first), nullptr);
     EXPECT_EQ(SetParent(first, other), parent);
-    EXPECT_EQ(WindowRectOf(first), (RECT{60, 310, 100, 350}));
+    EXPECT_EQ(ScreenRectOf(first), (RECT{60, 310, 100, 350}));
     EXPECT_FALSE(IsChild(parent, first));
 }
 
@@ -108,7 +108,7 @@ TEST_F(Windows, DeferredPlacesTakeEffectOnlyAtTheEnd)
     EXPECT_THAT(window.TakeMessages(), IsEmpty());
     EXPECT_TRUE(EndDeferWindowPos(batch));
     EXPECT_THAT(window.TakeMessages(), ElementsAre(WM_MOVE, WM_SIZE));
-    EXPECT_EQ(WindowRectOf(window), (RECT{1, 2, 31, 42}));
+    EXPECT_EQ(ScreenRectOf(window), (RECT{1, 2, 31, 42}));
     EXPECT_FALSE(EndDeferWindowPos(batch));
 }
 

@@ -72,13 +72,6 @@ void Probe::Paint() const
     EndPaint(m_window, &paint);
 }
 
-RECT WindowRectOf(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
 bool operator==(const RECT& a, const RECT& b)
 {
     return EqualRect(&a, &b);

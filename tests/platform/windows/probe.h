@@ -5,6 +5,7 @@
 #include "platform/gdi_guards.h"
 #include "platform/windowing.h"
 #include "tests/support/user.h"
+#include "tests/support/window_queries.h"
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,5 @@ protected:
     User m_user{m_device};
 };
 
-RECT WindowRectOf(HWND window);
 bool operator==(const RECT& a, const RECT& b);
 std::ostream& operator<<(std::ostream& stream, const RECT& rect);

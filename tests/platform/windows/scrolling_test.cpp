@@ -117,7 +117,7 @@ TEST_F(Scrolling, ChildrenMoveAlongAndLeaveNothingBehind)
     m_user.Settle();
     ScrollWindowEx(m_window, 0, -60, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN);
     m_user.Settle();
-    EXPECT_EQ(WindowRectOf(child), (RECT{0, 90, 20, 110}));
+    EXPECT_EQ(ScreenRectOf(child), (RECT{0, 90, 20, 110}));
     EXPECT_EQ(m_device.CountPixels({0, 0, 480, 640}, kRed), 20 * 10);
 }
 

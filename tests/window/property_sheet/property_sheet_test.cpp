@@ -2,6 +2,7 @@
 #include "resources/resource.h"
 #include "tests/support/scaled_device.h"
 #include "tests/support/user.h"
+#include "tests/support/window_queries.h"
 #include "tests/window/property_sheet/ids.h"
 #include "window/property_page.h"
 #include "window/property_sheet.h"
@@ -65,20 +66,6 @@ private:
 
     Log& m_log;
 };
-
-std::u16string TextOf(HWND window)
-{
-    WCHAR text[64]{};
-    GetWindowTextW(window, text, std::size(text));
-    return text;
-}
-
-RECT ScreenRectOf(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 class PropertySheetTest : public testing::Test {
 protected:

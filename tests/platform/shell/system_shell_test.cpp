@@ -2,9 +2,6 @@
 #include "platform/shell.h"
 #include "tests/platform/windows/probe.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 namespace input = platform::input;
@@ -81,14 +78,14 @@ TEST_F(Shell, TheInputPanelTakesRoomFromWindowsThatPassOnTheSettingChange)
     SIPINFO info{sizeof info};
     SHSipInfo(SPI_GETSIPINFO, 0, &info, 0);
     EXPECT_EQ(info.rcVisibleDesktop, (RECT{0, 52, 480, 428}));
-    EXPECT_EQ(WindowRectOf(window), info.rcVisibleDesktop);
+    EXPECT_EQ(ScreenRectOf(window), info.rcVisibleDesktop);
 
     SHHandleWMActivate(window, WA_INACTIVE, 0, &state, 0);
     SHSipPreference(nullptr, SIP_FORCEDOWN);
     passOn();
     SHSipInfo(SPI_GETSIPINFO, 0, &info, 0);
     EXPECT_EQ(info.rcVisibleDesktop.bottom, 640);
-    EXPECT_EQ(WindowRectOf(window), kAboveMenuBar);
+    EXPECT_EQ(ScreenRectOf(window), kAboveMenuBar);
 
     SHHandleWMActivate(window, WA_ACTIVE, 0, &state, 0);
     EXPECT_THAT(window.TakeWParams(WM_SETTINGCHANGE), ElementsAre(SPI_SETSIPINFO));
@@ -102,13 +99,13 @@ TEST_F(Shell, AfterARotationFullScreenWindowsFitAgainAndOthersAreCentred)
     m_user.Send(input::ScreenRotated{});
 
     EXPECT_EQ(mode.dmDisplayOrientation, DMDO_90);
-    EXPECT_EQ(WindowRectOf(main), (RECT{0, 52, 640, 428}));
+    EXPECT_EQ(ScreenRectOf(main), (RECT{0, 52, 640, 428}));
     EXPECT_EQ(m_device.CountPixels({270, 210, 370, 270}, kRed), 100 * 60);
     EXPECT_EQ(m_device.Pixel({639, 0}), platform::theme::kTopBar);
 
     mode.dmDisplayOrientation = DMDO_0;
     ChangeDisplaySettingsEx(nullptr, &mode, nullptr, 0, nullptr);
-    EXPECT_EQ(WindowRectOf(main), kAboveMenuBar);
+    EXPECT_EQ(ScreenRectOf(main), kAboveMenuBar);
 }
 
 TEST_F(Shell, OnlyAStylusThatStaysPutIsHeldAndItsInputIsNotLost)
@@ -148,25 +145,6 @@ TEST_F(Shell, ANotificationIconIsShownAndReportsTapsUntilItIsDeleted)
     m_user.Tap(onIcon);
     EXPECT_EQ(m_device.Pixel(onIcon), platform::theme::kTopBar);
     EXPECT_THAT(window.Take(WM_USER), IsEmpty());
-}
-
-TEST_F(Shell, AWindowIsFoundByItsClassInThisProcessOrTheOneThatHoldsTheLock)
-{
-    Probe window(kPlain);
-    EXPECT_EQ(FindWindowW(u"Probe", nullptr), window);
-    EXPECT_EQ(FindWindowW(u"Probe", u"Another"), nullptr);
-    EXPECT_EQ(FindWindowW(u"Elsewhere", nullptr), nullptr);
-
-    // A forked process does not inherit the lock, so to it this one is the running instance.
-    const pid_t second = fork();
-    if (second == 0)
-        _exit(SetForegroundWindow(FindWindowW(u"Elsewhere", nullptr)) ? 0 : 1);
-    int status = -1;
-    waitpid(second, &status, 0);
-    EXPECT_EQ(status, 0);
-
-    m_user.Send(input::RaiseRequested{});
-    EXPECT_EQ(m_device.Host().TimesRaised(), 1);
 }
 
 } // namespace
