@@ -5,6 +5,8 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <ranges>
+#include <tuple>
 
 namespace {
 
@@ -24,17 +26,38 @@ std::u16string SlotName(int slot)
     return std::u16string(u"gameState") + static_cast<WCHAR>(u'0' + slot);
 }
 
-// Of equally old slots, the last.
+std::optional<std::vector<BYTE>> DataIn(int slot)
+{
+    return RegistryKey::Open(SlotName(slot)).ReadBytes(kDataValue);
+}
+
+BYTE FailedMarkOf(int slot)
+{
+    return RegistryKey::Open(SlotName(slot)).Read<BYTE>(kFailedValue).value_or(kSaved);
+}
+
+// Of equally old slots the last, but a free one first: the times are stored only when the program
+// ends, so after a crash a slot that holds a game can look as if it had never been written.
 int LeastRecentlyWrittenSlot(const Preferences& prefs)
 {
-    const auto oldest = std::min_element(prefs.lastPlayed.rbegin(), prefs.lastPlayed.rend());
-    return static_cast<int>(prefs.lastPlayed.rend() - oldest) - 1;
+    return std::ranges::min(std::views::iota(0, kSavedGameSlots), {}, [&](int slot) {
+        return std::tuple(prefs.lastPlayed[slot], DataIn(slot).has_value(), -slot);
+    });
+}
+
+void WriteSlot(int slot, const std::vector<BYTE>& data, DWORD gameNumber)
+{
+    const RegistryKey key = RegistryKey::OpenOrCreate(SlotName(slot));
+    key.Write(kSizeValue, REG_DWORD, static_cast<DWORD>(data.size()));
+    key.WriteBytes(kDataValue, REG_BINARY, std::as_bytes(std::span(data)));
+    key.Write(kFailedValue, REG_BINARY, kSaved);
+    key.Write(kNumberValue, REG_DWORD, gameNumber);
 }
 
 // Tells whether the slot may be restored; one that was not saved since its last restore is deleted.
 bool MarkAsRestored(int slot)
 {
-    const BYTE failed = RegistryKey::Open(SlotName(slot)).Read<BYTE>(kFailedValue).value_or(kSaved);
+    const BYTE failed = FailedMarkOf(slot);
     if (failed == kSaved)
         RegistryKey::Open(SlotName(slot)).Write(kFailedValue, REG_BINARY, kRestored);
     else if (failed == kRestored)
@@ -47,29 +70,26 @@ bool MarkAsRestored(int slot)
 int CSolEngine::FindSavedSlot(WORD gameId)
 {
     for (int slot = 0; slot < kSavedGameSlots; ++slot) {
-        const auto data = RegistryKey::Open(SlotName(slot)).ReadBytes(kDataValue);
+        const auto data = DataIn(slot);
         if (data && data->size() >= sizeof gameId && ByteReader(*data).Read<WORD>() == gameId)
             return slot;
     }
     return kSavedGameSlots;
 }
 
-void CSolEngine::SaveState()
+bool CSolEngine::SaveState()
 {
     if (!m_pUndoLog)
-        return;
+        return false;
     Preferences& prefs = m_app.m_prefs;
     int slot = FindSavedSlot(m_def.gameId);
     if (slot == kSavedGameSlots)
         slot = LeastRecentlyWrittenSlot(prefs);
 
     const std::vector<BYTE> data = Capture();
-    const RegistryKey key = RegistryKey::OpenOrCreate(SlotName(slot));
-    key.Write(kSizeValue, REG_DWORD, static_cast<DWORD>(data.size()));
-    key.WriteBytes(kDataValue, REG_BINARY, std::as_bytes(std::span(data)));
-    key.Write(kFailedValue, REG_BINARY, kSaved);
-    key.Write(kNumberValue, REG_DWORD, prefs.curGameNumber);
+    WriteSlot(slot, data, prefs.curGameNumber);
     prefs.lastPlayed[slot] = static_cast<DWORD>(platform::time());
+    return DataIn(slot) == data && FailedMarkOf(slot) == kSaved;
 }
 
 bool CSolEngine::LoadState()

@@ -77,7 +77,8 @@ public:
 
     // Gives kSavedGameSlots when the game has no slot.
     static int FindSavedSlot(WORD gameId);
-    void SaveState();
+    // Tells whether the game could be stored.
+    bool SaveState();
     // Leaves no game in play when it fails.
     bool LoadState();
 

@@ -1,6 +1,7 @@
 #include "shell/dialog_scrolling.h"
 
 #include "window/geometry.h"
+#include "window/helpers.h"
 #include "window/scaling.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void ScrollTo(CeBaseWnd& dialog, int position)
 bool GetChildrenExtent(const CeBaseWnd& dialog, int& bottom)
 {
     bottom = 0;
-    for (HWND child = dialog.GetWindow(GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : ChildWindowsOf(dialog)) {
         if (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)
             bottom = std::max(bottom, WindowRectIn(child, dialog).bottom);
     }

@@ -134,8 +134,7 @@ void CMainWnd::RestartGame()
 void CMainWnd::SelectSolitaire()
 {
     const LONG previous = m_prefs.curSolId;
-    if (HasGame())
-        m_pEngine->SaveState();
+    const bool isStored = HasGame() && m_pEngine->SaveState();
     CSelectSolitaireDlg().DoModal(m_hWnd);
 
     if (!HasGame()) {
@@ -144,8 +143,8 @@ void CMainWnd::SelectSolitaire()
         PostQuitMessage(0);
         return;
     }
-    // The game in play is not read back, which would lose it if it could not be stored.
-    if (m_prefs.curSolId != previous)
+    // Reading back a game that could not be stored would lose it.
+    if (isStored || m_prefs.curSolId != previous)
         OpenChosenGame(true);
 }
 

@@ -18,6 +18,12 @@ constexpr WPARAM kControlsVersion = 0x20E;
 
 } // namespace
 
+CTabSheet::~CTabSheet()
+{
+    SendMessageW(m_hTab, TCM_DELETEALLITEMS, 0, 0);
+    ::DestroyWindow(m_hTab);
+}
+
 int CTabSheet::AddPage(UINT titleId, std::unique_ptr<CSheetPage> page)
 {
     std::u16string title = LoadText(titleId).GetString();

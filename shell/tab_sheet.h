@@ -7,6 +7,7 @@
 class CTabSheet : public CPageSheet {
 public:
     using CPageSheet::CPageSheet;
+    ~CTabSheet() override;
 
     // For CreatePages. Gives the page's index.
     int AddPage(UINT titleId, std::unique_ptr<CSheetPage> page);

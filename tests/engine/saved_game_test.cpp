@@ -153,6 +153,20 @@ TEST_F(SavedGame, AnEleventhGameTakesTheSlotWrittenLongestAgo)
     EXPECT_EQ(m_app.m_prefs.lastPlayed[8], platform::time());
 }
 
+TEST_F(SavedGame, KeepsItsSlotWhenACrashHasLostTheSlotsTimes)
+{
+    StartSmallGame();
+    m_engine.SaveState();
+    const WORD first = m_engine.Definition().gameId;
+    m_app.m_prefs.lastPlayed = {};
+
+    LoadGame(m_engine, kKlondike);
+    DWORD number = 1;
+    m_engine.StartGame(number);
+    EXPECT_TRUE(m_engine.SaveState());
+    EXPECT_EQ(CSolEngine::FindSavedSlot(first), kSavedGameSlots - 1);
+}
+
 TEST_F(SavedGame, IsDeletedWhenRestoredAgainWithoutASave)
 {
     StartSmallGame();

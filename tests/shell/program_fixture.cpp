@@ -12,7 +12,7 @@ namespace {
 
 HWND FindDescendant(HWND parent, int id)
 {
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : ChildWindowsOf(parent)) {
         if (const HWND found = GetDlgCtrlID(child) == id ? child : FindDescendant(child, id))
             return found;
     }

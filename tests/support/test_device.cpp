@@ -1,7 +1,5 @@
 #include "tests/support/test_device.h"
 
-#include "appstate/app_state.h"
-
 #include <algorithm>
 
 namespace {
@@ -18,7 +16,6 @@ platform::DeviceSettings SettingsFor(TestDeviceOptions options, const TemporaryF
 TestDevice::TestDevice(TestDeviceOptions options)
     : m_settings(SettingsFor(std::move(options), m_temporaryFolder)), m_device(m_host, m_settings)
 {
-    g_hInst = nullptr; // as in a new process: an earlier device's module has no resources here
 }
 
 COLORREF TestDevice::Pixel(POINT point) const
