@@ -3,8 +3,8 @@
 #include "appstate/messages.h"
 #include "engine/database.h"
 #include "gamefield/game_field.h"
+#include "shell/chooser/select_solitaire_dlg.h"
 #include "shell/main_menu_bar.h"
-#include "shell/select_solitaire_dlg.h"
 #include "shell/texts.h"
 #include "window/scaling.h"
 

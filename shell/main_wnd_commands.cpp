@@ -3,12 +3,12 @@
 #include "gamefield/game_field.h"
 #include "platform/dialogs.h"
 #include "resources/resource.h"
-#include "shell/about_dlg.h"
-#include "shell/best_times_dlg.h"
-#include "shell/html_view_dlg.h"
+#include "shell/dialogs/about_dlg.h"
+#include "shell/dialogs/best_times_dlg.h"
+#include "shell/dialogs/html_view_dlg.h"
+#include "shell/dialogs/options_sheet.h"
+#include "shell/dialogs/statistics_dlg.h"
 #include "shell/main_wnd.h"
-#include "shell/options_sheet.h"
-#include "shell/statistics_dlg.h"
 #include "shell/texts.h"
 
 #include <string_view>

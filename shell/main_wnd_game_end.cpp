@@ -2,11 +2,11 @@
 #include "appstate/play_time.h"
 #include "engine/sol_engine.h"
 #include "resources/resource.h"
-#include "shell/best_times_dlg.h"
+#include "shell/dialogs/best_times_dlg.h"
+#include "shell/dialogs/message_dlg.h"
+#include "shell/dialogs/winner_name_dlg.h"
 #include "shell/main_wnd.h"
-#include "shell/message_dlg.h"
 #include "shell/statistics.h"
-#include "shell/winner_name_dlg.h"
 
 void CMainWnd::CheckGame()
 {

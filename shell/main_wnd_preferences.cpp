@@ -2,7 +2,7 @@
 // over, which leaves its default.
 #include "appstate/play_time.h"
 #include "appstate/registry_key.h"
-#include "shell/catalog.h"
+#include "shell/chooser/catalog.h"
 #include "shell/main_wnd.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // What the dialog framework offers beyond the use that the program's own dialogs make of it.
+#include "shell/framework/tab_sheet.h"
 #include "shell/startup.h"
-#include "shell/tab_sheet.h"
 #include "tests/shell/program_fixture.h"
 #include "window/scaling.h"
 
