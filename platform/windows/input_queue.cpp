@@ -110,14 +110,7 @@ bool InputQueue::ProcessEvent()
 
     const input::Event event = m_events.front();
     m_events.pop_front();
-    const bool isStale = m_staleEvents > 0;
-    if (isStale)
-        --m_staleEvents;
-    if (isStale && PointsAtWindow(event))
-        return true;
-
-    const Outcome message = std::visit([](auto kind) { return Process(kind); }, event);
-    if (message && !isStale)
+    if (const Outcome message = std::visit([](auto kind) { return Process(kind); }, event))
         m_messages.push_back(*message);
     return true;
 }
@@ -127,11 +120,11 @@ std::optional<MSG> InputQueue::Take(const MessageFilter& filter)
     return filter.TakeFrom(m_messages);
 }
 
-void InputQueue::DiscardTapsAndKeys()
+void InputQueue::DiscardTaps()
 {
     while (Receive(Milliseconds::zero()))
         continue;
-    m_staleEvents = m_events.size();
+    std::erase_if(m_events, PointsAtWindow);
 }
 
 } // namespace platform

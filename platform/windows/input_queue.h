@@ -18,13 +18,11 @@ public:
     bool ProcessEvent();
     std::optional<MSG> Take(const MessageFilter& filter);
 
-    // The taps and keys that have been made so far will reach no window. They still count for
-    // which keys are down, and the host's other events are acted on as ever.
-    void DiscardTapsAndKeys();
+    // The taps and turns of the wheel that have been made so far will reach no window.
+    void DiscardTaps();
 
 private:
     std::deque<input::Event> m_events;
-    std::size_t m_staleEvents = 0; // at the front of m_events
     std::deque<MSG> m_messages;
 };
 

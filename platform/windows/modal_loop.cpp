@@ -46,7 +46,7 @@ bool ModalLoop::Run(HWND window, const Filter& filter)
 
 ExclusiveInput::ExclusiveInput(HWND handle)
 {
-    InputQueue::Current().DiscardTapsAndKeys();
+    InputQueue::Current().DiscardTaps();
 
     const WindowPtr exempt = WindowOf(handle);
     for (const WindowPtr& window : TopLevelWindows()) {

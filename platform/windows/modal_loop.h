@@ -30,8 +30,8 @@ private:
 
 // Disables every other top-level window that is enabled, for as long as it lives. End it before
 // hiding or destroying the window, so that the activation can go back to one of them.
-// Input that is still waiting was meant for those, and is dropped: a tap made during an animation
-// must not answer the dialog that follows it.
+// Taps that are still waiting were aimed at those, and are dropped: one made during an animation
+// must not answer the dialog that follows it. Keys may be typed ahead.
 class ExclusiveInput {
 public:
     explicit ExclusiveInput(HWND window);

@@ -39,6 +39,8 @@ protected:
         std::vector<std::string> settings{
             m_display.Setting(), "XDG_DATA_HOME=" + m_dataHome.Path().string(), "SOLITAIRES_SCREEN",
             "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        // The libraries under SDL never free everything; the headless tests look for our leaks.
+        settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
         return Process({GetParam()}, settings);
     }

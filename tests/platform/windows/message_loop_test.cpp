@@ -122,7 +122,7 @@ TEST_F(MessageLoop, AModalLoopEndsTheCapture)
     EXPECT_THAT(m_main.Take(WM_CANCELMODE), SizeIs(1));
 }
 
-TEST_F(MessageLoop, ADialogGetsNoneOfTheInputThatWasMadeBeforeItOpened)
+TEST_F(MessageLoop, ADialogGetsTheKeysButNotTheTapsThatWereMadeBeforeItOpened)
 {
     constexpr POINT kSpot{50, 200};
     Probe dialog;
@@ -138,8 +138,9 @@ TEST_F(MessageLoop, ADialogGetsNoneOfTheInputThatWasMadeBeforeItOpened)
     });
     m_user.Send(input::StylusDown{kSpot});
     m_user.Send(input::StylusUp{kSpot});
-    EXPECT_THAT(dialog.TakeMessages(), Each(Not(AnyOf(WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP,
-                                                      WM_VSCROLL, WM_KEYDOWN, WM_CHAR))));
+    const auto messages = dialog.TakeMessages();
+    EXPECT_THAT(messages, Each(Not(AnyOf(WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_VSCROLL))));
+    EXPECT_THAT(messages, testing::IsSupersetOf({WM_KEYDOWN, WM_CHAR}));
     EXPECT_EQ(m_device.Host().TimesRaised(), 1);
 
     m_user.Send(input::KeyDown{VK_RETURN});
