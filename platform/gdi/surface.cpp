@@ -1,5 +1,8 @@
 #include "platform/gdi/surface.h"
 
+#include <cstdlib>
+#include <new>
+
 namespace platform {
 namespace {
 
@@ -10,9 +13,13 @@ std::size_t Area(SIZE size)
     return static_cast<std::size_t>(size.cx) * size.cy;
 }
 
+// From calloc, so that the pages of a large surface cost nothing until they are drawn on.
 std::shared_ptr<Pixel[]> BlackPixels(SIZE size)
 {
-    return std::make_unique<Pixel[]>(Area(size));
+    auto* const pixels = static_cast<Pixel*>(std::calloc(Area(size), sizeof(Pixel)));
+    if (!pixels)
+        throw std::bad_alloc();
+    return {pixels, std::free};
 }
 
 } // namespace
