@@ -58,7 +58,7 @@ protected:
     void Fuzz(int rounds)
     {
         const Bytes sound = m_engine.Capture();
-        std::mt19937 random(sound.size());
+        std::mt19937 random(sound.size() + GTEST_FLAG_GET(random_seed));
         int restored = 0;
         for (int round = 0; round < rounds && !HasFailure(); ++round) {
             SCOPED_TRACE(testing::Message() << "round " << round);

@@ -112,12 +112,14 @@ protected:
         }
     }
 
+    // Deals are seeded by the clock, so while it stood still a deal without a move would recur.
     void ReturnToTheGame()
     {
         user->Send(input::StylusUp{});
-        do
+        do {
+            user->Wait(1ms);
             user->PressKey(VK_ESCAPE);
-        while (!IsPlaying());
+        } while (!IsPlaying());
     }
 
     void Damage(std::u16string_view keyName, const WCHAR* valueName)
@@ -150,6 +152,8 @@ TEST_P(Soak, RandomUseLosesNoCardAndLeaksNothing)
         const auto atFirst = liveObjects();
         ASSERT_NO_FATAL_FAILURE(UseAtRandom(120));
         ReturnToTheGame();
+        Prefs().softkeyMenu = false; // the soft keys have no pictures
+        g_pMainWnd->ApplySoftkeyMode();
         EXPECT_EQ(liveObjects(), atFirst);
         Quit();
     }
@@ -186,6 +190,7 @@ TEST_P(Soak, DamagedValuesLeaveAGameThatPlaysAndUndoes)
         user->Settle();
     }
     ASSERT_NO_FATAL_FAILURE(UseAtRandom(40));
+    ReturnToTheGame();
     Quit();
 }
 
