@@ -182,6 +182,7 @@ void Interpreter::Execute(RuleProgram::Instruction instruction)
 {
     switch (instruction.opcode) {
     case OP_PUSH:
+        Require(instruction.operand != RuleProgram::kUnmatched);
         return m_stack.Push(instruction.operand);
     case OP_DUP:
         return m_stack.Push(m_stack.Top());

@@ -17,8 +17,10 @@ Code Decode(std::span<const BYTE> bytecode)
     std::size_t at = 0;
     while (at < bytecode.size() && bytecode[at] != 0) {
         const Opcode opcode{bytecode[at]};
-        if (opcode == OP_PUSH && at + 1 < bytecode.size()) {
-            code.push_back({opcode, bytecode[at + 1]});
+        if (opcode == OP_PUSH) {
+            // One that the program's end cuts short would run on past that end.
+            const bool isWhole = at + kPushSize <= bytecode.size();
+            code.push_back({opcode, isWhole ? bytecode[at + 1] : RuleProgram::kUnmatched});
             at += kPushSize;
         } else {
             code.push_back({opcode, 0});

@@ -78,6 +78,8 @@ TEST(RulePrograms, DoNotHoldWhenTheyOverstepALimitOrNeverEnd)
 
     for (const BYTE unmatched : {OP_BREAK, OP_ELSE, OP_END_LOOP})
         EXPECT_FALSE(Holds(gamedb::Bytes{OP_PUSH, 0, kPushMarker, unmatched})) << +unmatched;
+    for (const gamedb::Bytes& cutShort : {gamedb::Bytes{OP_PUSH}, gamedb::Bytes{OP_PUSH, 0}})
+        EXPECT_FALSE(Holds(cutShort)) << cutShort.size();
     EXPECT_FALSE(Holds("PUSH 0 DROP"));
     EXPECT_FALSE(Holds("SWITCH_LIST SUIT PUSH 0", nullptr));
 }
