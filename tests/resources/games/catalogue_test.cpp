@@ -9,6 +9,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::FieldsAre;
 using testing::IsEmpty;
 
@@ -121,19 +122,94 @@ TEST_F(Catalogue, HasTheRecordOfEachGameAtItsIndex)
     }
 }
 
+TEST_F(Catalogue, GivesEveryGameTheSameConventions)
+{
+    const auto opcodes = [](const RuleProgram& program) {
+        std::vector<Opcode> code;
+        for (const RuleProgram::Instruction instruction : program.Instructions())
+            code.push_back(instruction.opcode);
+        return code;
+    };
+    const auto bindingsOf = [](const std::vector<SolBinding>& bindings, WORD event) {
+        std::vector<WORD> indexes;
+        for (const SolBinding binding : bindings) {
+            if (binding.event == event)
+                indexes.push_back(binding.index);
+        }
+        return indexes;
+    };
+
+    for (int index = 0; index < kGameCount; ++index) {
+        const SolGameDef& game = Load(index);
+        SCOPED_TRACE(game.name);
+        EXPECT_THAT(game.permissions, ElementsAre(SolMovePermission{kAnyPile, kAnyPile}));
+        EXPECT_THAT(game.placements, IsEmpty());
+        EXPECT_THAT(game.immovableList, IsEmpty());
+        EXPECT_THAT(game.exposedList, IsEmpty());
+        EXPECT_THAT(game.pileDefs, Each(Field(&SolPileDef::dealClass, 0)));
+        for (int card = 0; const SolCardDef& def : game.cardDefs) {
+            EXPECT_EQ(std::tuple(def.dealClass, def.suit, def.rank),
+                      std::tuple(0, card % (kSuitCount * kRankCount) / kRankCount + 1,
+                                 card % kRankCount + 1));
+            ++card;
+        }
+
+        // Event 0 is no event: its one condition never holds.
+        ASSERT_THAT(bindingsOf(game.eventConditions, kNoEvent), ElementsAre(0));
+        EXPECT_EQ(std::tuple(game.conditions[0].program, game.conditions[0].pileA),
+                  std::tuple(0, 0));
+        EXPECT_THAT(opcodes(game.programs[0]), ElementsAre(OP_PUSH));
+        EXPECT_FALSE(RunRuleProgram({}, nullptr, game.programs[0]));
+        EXPECT_THAT(bindingsOf(game.eventActions, kNoEvent), IsEmpty());
+        EXPECT_THAT(bindingsOf(game.eventCounters, kNoEvent), IsEmpty());
+
+        // The game is won when every pile but the foundations is empty.
+        const auto finish = std::ranges::find(game.actions, ACTION_FINISH, &SolAction::kind);
+        ASSERT_NE(finish, game.actions.end());
+        EXPECT_EQ(std::ranges::count(game.actions, ACTION_FINISH, &SolAction::kind), 1);
+        const auto win =
+            std::ranges::find(game.eventActions, finish - game.actions.begin(), &SolBinding::index);
+        ASSERT_NE(win, game.eventActions.end());
+        EXPECT_EQ(game.eventKinds.at(win->event), EVENT_AUTO);
+        std::vector<WORD> emptied;
+        for (const WORD condition : bindingsOf(game.eventConditions, win->event)) {
+            const SolCondition& test = game.conditions[condition];
+            EXPECT_THAT(opcodes(game.programs[test.program]),
+                        ElementsAre(OP_SUIT, OP_RANK, OP_ADD));
+            EXPECT_EQ(test.pileB, kNoPile);
+            emptied.push_back(test.pileA);
+        }
+        std::vector<WORD> others;
+        for (WORD pile = 0; pile < game.numPiles(); ++pile) {
+            if (game.pileDefs[pile].emptyKind != EMPTY_FOUNDATION)
+                others.push_back(pile);
+        }
+        EXPECT_EQ(emptied, others);
+    }
+}
+
 TEST_F(Catalogue, UsesTheRarerMechanismsOnlyInTheGamesThatNeedThem)
 {
     std::vector<std::string> withDealEvents;
     std::vector<std::string> withReversal;
+    std::vector<std::string> withChangedBase;
+    const auto sets = [](const SolGameDef& game, Attribute attribute) {
+        return std::ranges::any_of(game.actions, [&](const SolAction& action) {
+            return action.kind == ACTION_SET_PILE && action.attribute == attribute;
+        });
+    };
     for (int index = 0; index < kGameCount; ++index) {
         const SolGameDef& game = Load(index);
         if (std::ranges::count(game.eventKinds, EVENT_DEAL))
             withDealEvents.push_back(game.name);
-        if (std::ranges::count(game.actions, ATTR_REVERSE, &SolAction::attribute))
+        if (sets(game, ATTR_REVERSE))
             withReversal.push_back(game.name);
+        if (sets(game, ATTR_DROP_PROGRAM) || sets(game, ATTR_BASE))
+            withChangedBase.push_back(game.name);
     }
     EXPECT_THAT(withDealEvents, ElementsAre("Agnes Bernauer"));
     EXPECT_THAT(withReversal, ElementsAre("Blind Alleys", "Whitehorse"));
+    EXPECT_THAT(withChangedBase, ElementsAre("Agnes Bernauer"));
 }
 
 } // namespace
