@@ -5,6 +5,10 @@
 
 namespace {
 
+// Events that take back what others did, or actions that always count as a change, would have the
+// passes repeat for ever. No game needs nearly as many after one move.
+constexpr int kMaxPasses = 10'000;
+
 bool IsScannedIn(EventPhase phase, EventKind kind)
 {
     return kind != EVENT_CLICK && (kind == EVENT_DEAL) == (phase == EventPhase::Deal);
@@ -120,7 +124,8 @@ CSolEngine::Firing CSolEngine::FireEvent(WORD event, bool& moveStarted,
 bool CSolEngine::ScanEvents(EventPhase phase, const std::function<Firing(WORD event)>& fire)
 {
     bool anyPassActed = false;
-    for (bool again = true; again;) {
+    bool again = true;
+    for (int pass = 0; again && pass < kMaxPasses; ++pass) {
         bool acted = false;
         bool repeat = false;
         for (WORD event = kNoEvent + 1; event < m_def.numEvents(); ++event) {

@@ -110,6 +110,21 @@ TEST_F(Events, PassesRepeatUntilOneChangesNothing)
     EXPECT_FALSE(m_engine.RunAutoMoves());
 }
 
+TEST_F(Events, PassesEndEvenWhenEveryOneChangesSomething)
+{
+    SmallGame game({2, 0});
+    game.AddEvent(EVENT_AUTO_REPEAT, {MoveOnto(TopCard(0), 1)});
+    game.AddEvent(EVENT_AUTO_REPEAT, {MoveOnto(TopCard(1), 0)});
+    game.Start(m_engine);
+    const auto dealt = Position();
+
+    EXPECT_TRUE(m_engine.RunAutoMoves());
+    EXPECT_TRUE(Position() == dealt);
+    EXPECT_TRUE(m_engine.UndoMove());
+    EXPECT_TRUE(Position() == dealt);
+    EXPECT_FALSE(m_engine.UndoMove());
+}
+
 TEST_F(Events, TheWinEndsThePassAndOutlastsAnUndo)
 {
     SmallGame game({2, 0});
