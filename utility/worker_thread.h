@@ -17,8 +17,6 @@ public:
     CWorkerThread(bool autoDelete, HWND notify, DWORD stopTimeout);
     CWorkerThread(const CWorkerThread&) = delete;
     CWorkerThread& operator=(const CWorkerThread&) = delete;
-    // Terminates a run, which is too late for one that uses the members of a derived class.
-    virtual ~CWorkerThread();
 
     virtual void DeleteIfAutoDelete();
     // From within Run; does not return.
@@ -42,6 +40,12 @@ protected:
     virtual void OnTerminate() {}
     virtual void OnAbort() {}
 
+public:
+    // Last in the table, after the hooks. Terminates a run, which is too late for one that uses the
+    // members of a derived class.
+    virtual ~CWorkerThread();
+
+protected:
     std::atomic<HANDLE> m_hThread = nullptr;
     std::atomic<bool> m_bRunning = false;
     std::atomic<bool> m_bStopping = false;

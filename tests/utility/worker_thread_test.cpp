@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr DWORD kAmple = 20'000;
@@ -189,8 +192,13 @@ TEST_F(WorkerThread, ARefusedThreadLeavesItIdle)
 
 TEST_F(WorkerThread, AnAutoDeleteObjectGoesWithItsLastRun)
 {
+    const auto exitWhenStopped = [](Worker& worker) -> DWORD {
+        worker.Exit(worker.AwaitStop());
+        return 0;
+    };
     for (int round = 0; round < 50; ++round) {
-        Worker* worker = new SelfDeletingWorker(RunUntilStopped, m_event);
+        Worker* worker =
+            new SelfDeletingWorker(round % 2 == 0 ? RunUntilStopped : exitWhenStopped, m_event);
         worker->Begin();
         worker->Begin();
         ASSERT_EQ(m_event.Wait(0), CEventHandle::kTimedOut);
@@ -199,8 +207,28 @@ TEST_F(WorkerThread, AnAutoDeleteObjectGoesWithItsLastRun)
     }
 }
 
+TEST_F(WorkerThread, DestroyingItStopsARunThatIsStillGoing)
+{
+    std::atomic<unsigned> rounds = 0;
+    {
+        Worker worker([&](Worker&) -> DWORD {
+            for (;;)
+                ++rounds;
+        });
+        worker.Begin();
+        while (rounds == 0)
+            std::this_thread::yield();
+    }
+    const unsigned roundsAtEnd = rounds;
+    Sleep(kBrief);
+    EXPECT_EQ(rounds, roundsAtEnd);
+}
+
 TEST(WorkerThreadDeathTest, AnEscapingExceptionEndsTheProcessWithAFailure)
 {
+    // Threads that other tests terminated stay parked, and forking a process that has threads is
+    // unsafe.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TestDevice device;
     const auto crash = [] {
         Worker worker([](Worker&) -> DWORD { RaiseError(-2); });
