@@ -48,6 +48,7 @@ public:
     bool operator>=(const CCountedString& other) const { return Compare(other) >= 0; }
     bool operator==(const CCountedString& other) const { return Compare(other) == 0; }
     bool operator==(const WCHAR* text) const { return Compare(text, -1) == 0; }
+    bool operator!=(const CCountedString& other) const { return Compare(other) != 0; }
 
 private:
     CCountedString(const WCHAR* text, int count) : m_buffer(AllocCountedStrLen(text, count)) {}
