@@ -35,6 +35,11 @@ TEST_F(Deal, ANumberAlwaysGivesTheSameLayout)
     const Table thousandth = Dealt(1000);
     EXPECT_THAT(thousandth[2], ElementsAre(26));
     EXPECT_THAT(thousandth[8], ElementsAre(10, 20, 3, 29, 22, 15, 8));
+
+    // The sums wrap around.
+    const Table last = Dealt(0xFFFFFFFF);
+    EXPECT_THAT(std::vector(last[0].begin(), last[0].begin() + 5), ElementsAre(36, 49, 44, 16, 29));
+    EXPECT_THAT(last[8], ElementsAre(42, 28, 7, 21, 31, 10, 6));
 }
 
 TEST_F(Deal, NumberZeroDrawsOneThatDealsTheSameGameAgain)
