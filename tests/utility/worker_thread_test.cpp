@@ -162,14 +162,22 @@ TEST_F(WorkerThread, ARunThatIgnoresTheRequestIsTerminatedAndAnotherCanFollow)
         for (std::atomic<unsigned> rounds = 0;;)
             ++rounds;
     };
-    Worker worker(spin, nullptr, kBrief);
-    for (const bool pumpMessages : {false, true}) {
-        ASSERT_TRUE(worker.Begin());
-        ASSERT_EQ(m_event.Wait(kAmple), CEventHandle::kSignalled);
-        worker.Stop(pumpMessages);
-        EXPECT_TRUE(worker.IsIdle());
+    const auto serveMessages = [&](Worker&) -> DWORD {
+        m_event.Set();
+        for (MSG message; GetMessageW(&message, nullptr, 0, 0);)
+            DispatchMessageW(&message);
+        return 0;
+    };
+    for (const auto& work : {Worker::Work(spin), Worker::Work(serveMessages)}) {
+        Worker worker(work, nullptr, kBrief);
+        for (const bool pumpMessages : {false, true}) {
+            ASSERT_TRUE(worker.Begin());
+            ASSERT_EQ(m_event.Wait(kAmple), CEventHandle::kSignalled);
+            worker.Stop(pumpMessages);
+            EXPECT_TRUE(worker.IsIdle());
+        }
+        EXPECT_EQ(worker.hooks, "terminate abort terminate abort ");
     }
-    EXPECT_EQ(worker.hooks, "terminate abort terminate abort ");
 }
 
 TEST_F(WorkerThread, ARunStartedSuspendedWaitsToBeResumed)
