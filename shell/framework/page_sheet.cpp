@@ -59,7 +59,8 @@ void CPageSheet::SelectPage(int index)
 bool CPageSheet::ValidatePages(bool closing)
 {
     for (int index = 0; index < m_pages.GetCount(); ++index) {
-        if (!PageAt(index)->Validate(closing))
+        CSheetPage* const page = PageAt(index);
+        if (page && !page->Validate(closing))
             return false;
     }
     return true;
@@ -74,8 +75,10 @@ void CPageSheet::OnSize(UINT nType, int cx, int cy, bool& bHandled)
 
 void CPageSheet::MovePages(const RECT& place)
 {
-    for (int index = 0; index < m_pages.GetCount(); ++index)
-        PageAt(index)->MoveWindow(&place, TRUE);
+    for (int index = 0; index < m_pages.GetCount(); ++index) {
+        if (CSheetPage* const page = PageAt(index))
+            page->MoveWindow(&place, TRUE);
+    }
 }
 
 CSheetPage* CPageSheet::PageAt(int index) const

@@ -1,4 +1,6 @@
 // What the dialog framework offers beyond the use that the program's own dialogs make of it.
+#include "platform/controls.h"
+#include "platform/shell.h"
 #include "shell/framework/tab_sheet.h"
 #include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
@@ -42,26 +44,46 @@ struct Sheet : CTabSheet {
     bool mayCancel = true;
 };
 
+// A form that is longer than the room that the input panel leaves it in landscape.
+struct LongForm : CFramedDialog {
+    LongForm()
+        : CFramedDialog(IDD_INTERFACE_PAGE, IDS_OPTIONS, 0, IDR_OK_CANCEL_BAR, IDR_OK_CANCEL_BAR)
+    {
+    }
+
+    bool IsScrollable() const override { return true; }
+};
+
 // The program's window without its message loop, so that a test can run a dialog of its own.
-class FramedDialog : public ProgramTest {
+template <class Dialog>
+class DialogOfItsOwn : public ProgramTest {
 protected:
-    FramedDialog()
+    DialogOfItsOwn()
     {
         StorePreference(u"curSolId", kKlondike);
         InitInstance(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
-        sheet.emplace();
-        user->Run([this] { result = sheet->DoModal(*g_pMainWnd); });
     }
 
-    ~FramedDialog() override
+    ~DialogOfItsOwn() override
     {
         user.reset();
-        sheet.reset();
+        dialog.reset();
         ExitInstance();
     }
 
-    std::optional<Sheet> sheet;
+    void Open()
+    {
+        dialog.emplace();
+        user->Run([this] { result = dialog->DoModal(*g_pMainWnd); });
+    }
+
+    std::optional<Dialog> dialog;
     std::optional<int> result;
+};
+
+class FramedDialog : public DialogOfItsOwn<Sheet> {
+protected:
+    FramedDialog() { Open(); }
 };
 
 TEST_F(FramedDialog, TheContentLiesUnderATitleAndASeparator)
@@ -73,21 +95,21 @@ TEST_F(FramedDialog, TheContentLiesUnderATitleAndASeparator)
         0);
     const CeRect separator(0, frame.top + SCALEY(24), frame.right, frame.top + SCALEY(25));
     EXPECT_THAT(device->Pixels(separator), testing::Each(RGB(0, 0, 0)));
-    EXPECT_EQ(WindowRectOf(*sheet), CeRect(0, separator.bottom, frame.right, frame.bottom));
+    EXPECT_EQ(WindowRectOf(*dialog), CeRect(0, separator.bottom, frame.right, frame.bottom));
 }
 
 TEST_F(FramedDialog, TheContentCanRefuseOkAndCancel)
 {
-    sheet->Second().isValid = sheet->mayCancel = false;
+    dialog->Second().isValid = dialog->mayCancel = false;
     TapBarButton(IDOK);
     TapBarButton(IDCANCEL);
     user->PressKey(VK_ESCAPE);
     EXPECT_EQ(result, std::nullopt);
 
-    sheet->Second().isValid = true;
+    dialog->Second().isValid = true;
     TapTopBarOk();
     EXPECT_EQ(result, IDOK);
-    EXPECT_THAT(sheet->log, ElementsAre("enter first", "apply"));
+    EXPECT_THAT(dialog->log, ElementsAre("enter first", "apply"));
     EXPECT_TRUE(IsPlaying());
 }
 
@@ -96,12 +118,58 @@ TEST_F(FramedDialog, ThePageMenuSwitchesPagesAndHelpGoesToTheOneShown)
     PostMessageW(GetActiveWindow(), WM_COMMAND, IDC_FRAME_PICTURE, 0);
     user->PressKey(VK_END);
     user->PressKey(VK_RETURN);
-    sheet->SetActivePage(&sheet->Second());
+    dialog->SetActivePage(&dialog->Second());
     SendMessageW(GetActiveWindow(), WM_HELP, 0, 0);
-    EXPECT_THAT(sheet->log,
+    EXPECT_THAT(dialog->log,
                 ElementsAre("enter first", "leave first", "enter second", "help second"));
-    EXPECT_TRUE(sheet->Second().IsWindowVisible());
+    EXPECT_TRUE(dialog->Second().IsWindowVisible());
     EXPECT_FALSE(IsWindowVisible(Control(IDC_TIMED_GAME)));
+}
+
+class ScrollingFramedDialog : public DialogOfItsOwn<LongForm> {
+protected:
+    ScrollingFramedDialog()
+    {
+        user->Send(input::ScreenRotated{});
+        Open();
+    }
+
+    static bool Scrolls(HWND window) { return GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL; }
+};
+
+TEST_F(ScrollingFramedDialog, TheInputPanelBringsAScrollBarThatKeepsTheFocusInSight)
+{
+    const HWND frame = GetActiveWindow();
+    const HWND lowest = Control(IDC_SOFTKEY_MENU);
+    const int unscrolledTop = WindowRectOf(lowest).top;
+    // The range's page is a pixel longer than the dialog at 96 dots per inch, and two at 192.
+    const auto marginBelow = [&] {
+        return WindowRectOf(*dialog).bottom - WindowRectOf(lowest).bottom;
+    };
+    user->Tap(lowest);
+    EXPECT_FALSE(Scrolls(*dialog));
+    EXPECT_EQ(WindowRectOf(frame).bottom, GetSystemMetrics(SM_CYSCREEN) - SCALEY(26));
+
+    user->Send(input::InputPanelChanged{true});
+    SIPINFO panel{.cbSize = sizeof panel};
+    SHSipInfo(SPI_GETSIPINFO, 0, &panel, 0);
+    EXPECT_EQ(WindowRectOf(frame).bottom, panel.rcVisibleDesktop.bottom);
+    EXPECT_EQ(WindowRectOf(*dialog).bottom, WindowRectOf(frame).bottom);
+    ASSERT_TRUE(Scrolls(*dialog));
+    EXPECT_NEAR(marginBelow(), SCALEY(8), SCALEY(1) - 1);
+    user->PressKey(VK_SPACE);
+    EXPECT_EQ(SendMessageW(lowest, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "typed into the focus";
+
+    const POINT inside = WindowRectOf(*dialog).CenterPoint();
+    user->Send(input::Wheel{inside, 20});
+    EXPECT_EQ(WindowRectOf(lowest).top, unscrolledTop);
+    user->Send(input::Wheel{inside, -20});
+    EXPECT_NEAR(marginBelow(), SCALEY(8), SCALEY(1) - 1) << "no further than the controls reach";
+
+    user->Send(input::InputPanelChanged{false});
+    EXPECT_FALSE(Scrolls(*dialog));
+    EXPECT_EQ(WindowRectOf(lowest).top, unscrolledTop);
+    EXPECT_EQ(WindowRectOf(frame).bottom, GetSystemMetrics(SM_CYSCREEN) - SCALEY(26));
 }
 
 } // namespace
