@@ -61,24 +61,32 @@ void CeIconButton::AddButton(CeIconButtonBase* button)
 
 void CeIconButton::AddButtonAfter(UINT id, CeIconButtonBase* button)
 {
+    CeIconButtonBase* current = CurrentButton();
     GetButton(id); // for the cursor that it leaves
     m_buttons.InsertAfterCurrent(Adopt(button));
+    FollowCurrentButton(current);
 }
 
 void CeIconButton::InsertButtonAtPos(WORD pos, CeIconButtonBase* button)
 {
+    CeIconButtonBase* current = CurrentButton();
     m_buttons.InsertAt(pos, Adopt(button));
+    FollowCurrentButton(current);
 }
 
 void CeIconButton::RemoveButton(WORD pos)
 {
+    CeIconButtonBase* current = CurrentButton();
+    if (m_buttons.GetAt(pos) == current)
+        current = nullptr;
     m_buttons.RemoveAt(pos);
+    FollowCurrentButton(current);
 }
 
 void CeIconButton::RemoveButton(UINT id)
 {
-    if (GetButton(id))
-        m_buttons.RemoveCurrent();
+    if (const int pos = PositionOf(GetButton(id)))
+        RemoveButton(static_cast<WORD>(pos));
 }
 
 void CeIconButton::RemoveButtons(bool redraw)
@@ -155,6 +163,21 @@ void CeIconButton::SetLook(bool edge, COLORREF back)
 CeIconButtonBase* CeIconButton::CurrentButton()
 {
     return m_buttons.GetAt(m_nCurrent);
+}
+
+int CeIconButton::PositionOf(const CeIconButtonBase* button)
+{
+    for (int pos = GetButtonLBound(); button && pos <= m_buttons.GetLastIndex(); ++pos) {
+        if (m_buttons.GetAt(pos) == button)
+            return pos;
+    }
+    return 0;
+}
+
+// A press or a tap under way stays with its button while others come and go, and ends with it.
+void CeIconButton::FollowCurrentButton(const CeIconButtonBase* current)
+{
+    m_nCurrent = PositionOf(current);
 }
 
 CeIconButtonBase* CeIconButton::ChangeCurrentButton(int pos)

@@ -85,6 +85,9 @@ protected:
 private:
     CeIconButtonBase* Adopt(CeIconButtonBase* button);
     CeIconButtonBase* CurrentButton();
+    // 0 for none.
+    int PositionOf(const CeIconButtonBase* button);
+    void FollowCurrentButton(const CeIconButtonBase* current);
 
     bool TakeHold(const CeIconButtonBase& button, POINT point);
     bool TakeArrowTap(const CeIconButtonBase& button, POINT point);

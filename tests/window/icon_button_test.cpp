@@ -169,13 +169,26 @@ TEST_F(IconButton, DisablingEndsAPress)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(IconButton, AButtonRemovedDuringItsPressDoesNotKeepTheStylus)
+TEST_F(IconButton, AButtonRemovedDuringItsPressIsNotClickedAndDoesNotKeepTheStylus)
 {
+    m_strip.AddButton(NewButton(30));
     Press(kOnSecond);
     m_strip.RemoveButton(kSecond);
     Lift(kOnSecond);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_THAT(m_parent.commands, ElementsAre(MAKEWPARAM(kSecond, IBN_PRESSED)));
+}
+
+TEST_F(IconButton, ATapUnderWayStaysWithItsButtonWhileOthersComeAndGo)
+{
+    m_second->SetSupportsDoubleClick(true);
+    m_user.Tap(OnScreen(kOnSecond));
+    m_strip.InsertButtonAtPos(1, NewButton(5));
+    m_strip.AddButtonAfter(5, NewButton(6));
+    m_strip.RemoveButton(kFirst);
+    m_user.Wait(1s);
+    EXPECT_THAT(m_parent.commands,
+                ElementsAre(MAKEWPARAM(kSecond, IBN_PRESSED), MAKEWPARAM(kSecond, IBN_CLICKED)));
 }
 
 TEST_F(IconButton, SubsumingTakesAControlsPlaceAndId)
