@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/kernel.h"
 #include "tests/window/window_test.h"
 #include "window/combo.h"
 
@@ -60,6 +61,27 @@ TEST_F(Combo, EditsItsText)
     m_combo.LimitText(5);
     m_combo.Paste();
     EXPECT_EQ(TextOf(m_combo), u"rgBen");
+
+    m_combo.SetEditSel(0, 2);
+    m_combo.Copy();
+    m_combo.Clear();
+    EXPECT_EQ(TextOf(m_combo), u"Ben");
+    m_combo.SetEditSel(3, 3);
+    m_combo.Paste();
+    EXPECT_EQ(TextOf(m_combo), u"Benrg");
+}
+
+TEST_F(Combo, KeepsTheSettingsOfItsList)
+{
+    EXPECT_EQ(m_combo.SetLocale(0x0414), DWORD{LOCALE_USER_DEFAULT});
+    EXPECT_EQ(m_combo.GetLocale(), 0x0414U);
+    m_combo.SetExtendedUI(TRUE);
+    EXPECT_TRUE(m_combo.GetExtendedUI());
+    m_combo.SetHorizontalExtent(500);
+    EXPECT_EQ(m_combo.GetHorizontalExtent(), 500U);
+    EXPECT_GE(m_combo.InitStorage(20, 0), 23);
+    EXPECT_EQ(m_combo.SetTopIndex(3), CB_ERR);
+    EXPECT_EQ(m_combo.GetTopIndex(), 0);
 }
 
 TEST_F(Combo, ShapesAndDropsItsList)
