@@ -218,4 +218,33 @@ TEST_F(Klondike, KeepsItsRecordTableForTable)
     EXPECT_EQ(next, record.end());
 }
 
+// Cards are (suit, rank), the top card first; suits 1 and 2 are one colour.
+TEST_F(Klondike, TakesWhatItsRulesAllow)
+{
+    constexpr WORD kTableau = 2;
+    constexpr WORD kFoundation = 9;
+    struct Drop {
+        WORD pile;
+        RuleCardList held;
+        RuleCardList moving;
+        bool taken;
+    };
+    const Drop drops[] = {
+        {kTableau, {}, {{1, 12}}, false},         {kTableau, {}, {{1, 13}}, true},
+        {kTableau, {}, {{3, 12}, {1, 13}}, true}, {kTableau, {{3, 13}}, {{1, 12}}, true},
+        {kTableau, {{3, 13}}, {{4, 12}}, false},  {kTableau, {{3, 13}}, {{1, 11}}, false},
+        {kTableau, {{6, 15}}, {{1, 12}}, false},  {kFoundation, {}, {{4, 1}}, true},
+        {kFoundation, {}, {{4, 2}}, false},       {kFoundation, {{1, 1}}, {{1, 2}}, true},
+        {kFoundation, {{1, 1}}, {{2, 2}}, false}, {kFoundation, {{1, 1}}, {{3, 3}, {1, 2}}, false},
+    };
+    LoadGame(m_engine, kKlondike);
+    const SolGameDef& game = m_engine.Definition();
+    for (const auto& [pile, held, moving, taken] : drops) {
+        const RuleProgram& drop = game.programs[game.pileDefs[pile].dropProgram];
+        EXPECT_EQ(RunRuleProgram(moving, &held, drop), taken)
+            << "pile " << pile << ", " << held.size() << " held, " << moving.back().suit << "/"
+            << moving.back().rank << " and " << moving.size() - 1 << " on it";
+    }
+}
+
 } // namespace
