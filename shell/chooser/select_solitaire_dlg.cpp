@@ -87,9 +87,13 @@ LRESULT CSelectSolitaireDlg::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, 
         bHandled = true;
         return 0;
     case WM_DRAWITEM:
-        DrawItem(*FromParam<const DRAWITEMSTRUCT*>(lParam));
-        bHandled = true;
-        return TRUE;
+        if (const auto& item = *FromParam<const DRAWITEMSTRUCT*>(lParam);
+            item.CtlID >= IDC_GAME_LIST && item.CtlID <= IDC_FAVORITES_ONLY) {
+            DrawItem(item);
+            bHandled = true;
+            return TRUE;
+        }
+        break;
     case WM_MEASUREITEM:
         if (auto* item = FromParam<MEASUREITEMSTRUCT*>(lParam);
             IsIntermediateFontScale() && item->CtlType == ODT_LISTVIEW)
