@@ -249,5 +249,15 @@ void CeSplitFrame::OnPaint(bool& bHandled)
     }
 }
 
+// A drag that loses the stylus to another window ends where the bar was last put.
+LRESULT CeSplitFrame::OnMessage(UINT uMsg, WPARAM, LPARAM lParam, bool&)
+{
+    if (uMsg == WM_CAPTURECHANGED && m_bDragging && FromParam<HWND>(lParam) != m_hWnd) {
+        m_bDragging = false;
+        Invalidate(TRUE);
+    }
+    return 0;
+}
+
 // The panes stay stacked however the screen is turned.
 void CeSplitFrame::OnOrientationChange(int, int, bool&) {}

@@ -43,6 +43,7 @@ public:
     void OnSize(UINT nType, int cx, int cy, bool& bHandled) override;
     void OnTimer(UINT nIDEvent, bool& bHandled) override;
     void OnOrientationChange(int cx, int cy, bool& bHandled) override;
+    LRESULT OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 protected:
     // The frame moves the bar through its own handlers, so that overrides take part. These are the

@@ -69,6 +69,16 @@ TEST_F(SplitFrame, TheBarFollowsTheStylusAndIsBlackMeanwhile)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(SplitFrame, ADragThatLosesTheStylusEndsWhereTheBarWas)
+{
+    m_user.Send(platform::input::StylusDown{OnScreen({50, 110})});
+    m_user.Send(platform::input::StylusMove{OnScreen({50, 70})});
+    m_user.Send(platform::input::FocusChanged{false});
+    m_user.Settle();
+    ExpectBarAt(70);
+    EXPECT_NE(ColorAt({50, 70}), kBlack);
+}
+
 TEST_F(SplitFrame, TheBarStaysBelowTheTopAndWithinItsLimits)
 {
     DragBarTo(-10); // by way of 80, 50 and 20
