@@ -68,6 +68,25 @@ TEST_P(EachGame, IsWonByItsLineAndUndoneToTheDeal)
 
 INSTANTIATE_TEST_SUITE_P(, EachGame, testing::Range(0, kGameCount));
 
+// There the deal or a row of the stock puts face-up cards on one another in any order, or the deal
+// puts face-down cards on face-up ones, which they lie on in any order once turned up.
+TEST_F(Play, TheTableauLetsGoOfFaceUpCardsOnlyInOrderWhereTheyMayLieOutOfIt)
+{
+    constexpr int kGames[] = {0, 1, 2, 4, 6, 8, 9, 12, 17, 18, 20, 23};
+    const RuleCardList single{{1, 5}};
+    const RuleCardList outOfOrder{{1, 5}, {1, 9}};
+    for (const int game : kGames) {
+        Start(game, 1);
+        const SolGameDef& def = m_engine.Definition();
+        SCOPED_TRACE(def.name);
+        const auto tableau = std::ranges::find(def.pileDefs, FAN_DOWN, &SolPileDef::fan);
+        ASSERT_NE(tableau, def.pileDefs.end());
+        const RuleProgram& pickUp = def.programs[tableau->pickupProgram];
+        EXPECT_TRUE(RunRuleProgram(single, &outOfOrder, pickUp));
+        EXPECT_FALSE(RunRuleProgram(outOfOrder, &single, pickUp));
+    }
+}
+
 TEST_F(Play, AgnesBernauerFollowsWhicheverBaseIsDealt)
 {
     constexpr WORD kTableau = 8;
