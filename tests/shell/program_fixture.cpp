@@ -32,10 +32,15 @@ void ProgramTest::PowerOn(TestDeviceOptions options)
     exitCode.reset();
 }
 
-void ProgramTest::Start()
+void ProgramTest::Launch()
 {
     user->Run(
         [this] { exitCode = WinMain(GetModuleHandleW(nullptr), nullptr, u"", SW_SHOWNORMAL); });
+}
+
+void ProgramTest::Start()
+{
+    Launch();
     user->Wait(100ms);
 }
 

@@ -23,6 +23,8 @@ protected:
 
     // A new device with the same data folder, on which the program is not running yet.
     void PowerOn(TestDeviceOptions options = {});
+    // Runs the program up to where it waits for its first tick.
+    void Launch();
     // Runs the program up to its first ticks.
     void Start();
     // As the host window's close button does.

@@ -37,6 +37,15 @@ TEST_F(Startup, LeavingTheFirstChooserEndsTheProgram)
     EXPECT_EQ(platform::LiveWindowCount(), 0U);
 }
 
+TEST_F(Startup, AskedToEndBeforeAnyGameIsChosenItEnds)
+{
+    Launch();
+    ASSERT_FALSE(ChooserIsOpen());
+    Quit();
+    EXPECT_EQ(platform::LiveWindowCount(), 0U);
+    EXPECT_TRUE(RegistryKey::Open(u"prefs").Existed());
+}
+
 TEST_F(Startup, TheOtherConfigurationsScreenIsRefused)
 {
     PowerOn({.screen = {{480, 640}, g_bHighResBuild ? 96 : 192}});
