@@ -6,6 +6,8 @@
 #include "shell/texts.h"
 #include "window/geometry.h"
 
+#include <utility>
+
 CHtmlViewDlg::CHtmlViewDlg(UINT titleId, const CStr& html)
     : CFramedDialog(IDD_HTML_VIEW, titleId, IDR_CLOSE_BAR), m_strHtml(html)
 {
@@ -25,7 +27,7 @@ int CHtmlViewDlg::OnInitDialog()
 
 void CHtmlViewDlg::EndDialog(int result)
 {
-    ::DestroyWindow(m_hHtmlView);
+    ::DestroyWindow(std::exchange(m_hHtmlView, nullptr));
     CFramedDialog::EndDialog(result);
 }
 

@@ -1,6 +1,7 @@
 // What the dialog framework offers beyond the use that the program's own dialogs make of it.
 #include "platform/controls.h"
 #include "platform/shell.h"
+#include "shell/dialogs/html_view_dlg.h"
 #include "shell/framework/tab_sheet.h"
 #include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
@@ -71,9 +72,10 @@ protected:
         ExitInstance();
     }
 
-    void Open()
+    template <class... Arguments>
+    void Open(Arguments&&... arguments)
     {
-        dialog.emplace();
+        dialog.emplace(std::forward<Arguments>(arguments)...);
         user->Run([this] { result = dialog->DoModal(*g_pMainWnd); });
     }
 
@@ -170,6 +172,33 @@ TEST_F(ScrollingFramedDialog, TheInputPanelBringsAScrollBarThatKeepsTheFocusInSi
     EXPECT_FALSE(Scrolls(*dialog));
     EXPECT_EQ(WindowRectOf(lowest).top, unscrolledTop);
     EXPECT_EQ(WindowRectOf(frame).bottom, GetSystemMetrics(SM_CYSCREEN) - SCALEY(26));
+}
+
+using Viewer = DialogOfItsOwn<CHtmlViewDlg>;
+
+TEST_F(Viewer, FillsItsContentWhereverTheInputPanelIsAndClosesWithItsKey)
+{
+    Open(IDS_GAME_RULES, CStr(u"<b>Object</b><br>To move all the cards to the foundations."));
+    const HWND frame = GetActiveWindow();
+    const HWND viewer = GetFocus();
+    ASSERT_TRUE(dialog->IsChild(viewer));
+    for (const bool panelIsUp : {true, false}) {
+        user->Send(input::InputPanelChanged{panelIsUp});
+        EXPECT_EQ(WindowRectOf(viewer), WindowRectOf(*dialog));
+        EXPECT_EQ(WindowRectOf(viewer).bottom, WindowRectOf(frame).bottom);
+    }
+    user->PressKey(VK_DOWN);
+    TapBarButton(IDOK);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(Viewer, ShowsAnEmptyPageForAnEmptyText)
+{
+    Open(IDS_GAME_RULES, CStr());
+    const auto page = device->Pixels(WindowRectOf(GetFocus()));
+    ASSERT_FALSE(page.empty());
+    EXPECT_THAT(page, testing::Each(page.front()));
 }
 
 } // namespace
