@@ -70,6 +70,12 @@ TEST_F(Chooser, TheControlsShareTheWidthAndEachDropDownCoversItsButton)
 TEST_F(Chooser, FiltersNarrowTheListTogetherAndResetClearsThem)
 {
     EXPECT_THAT(ListedGames(), SizeIs(25));
+    TapListRow(IDC_GAME_LIST, kSpidike);
+    user->Tap(Control(IDC_RESET_FILTERS));
+    EXPECT_EQ(SendMessageW(Control(IDC_GAME_LIST), LB_GETCURSEL, 0, 0), kSpidike)
+        << "nothing to reset";
+    EXPECT_TRUE(IsWindowVisible(Control(IDC_TOGGLE_FAVORITE)));
+
     Filter(IDC_CATEGORY_BUTTON, IDC_CATEGORY_LIST, 8);
     EXPECT_THAT(ListedGames(), ElementsAre(kSpidike));
     Filter(IDC_CATEGORY_BUTTON, IDC_CATEGORY_LIST, 7);

@@ -1,4 +1,5 @@
 #include "platform/common_controls.h"
+#include "platform/controls.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -103,6 +104,25 @@ TEST_F(Options, TheCardBacksGoRoundAndALimitNotOnOfferBecomesTheLongest)
     TapTopBarOk();
     EXPECT_EQ(Prefs().cardBack, 0U);
     EXPECT_EQ(Prefs().timeLimit, 10U);
+}
+
+TEST_F(Options, AScreenWithoutTheIconBarsPicturesKeepsTheSoftKeys)
+{
+    if (g_bHighResBuild)
+        GTEST_SKIP() << "every screen of this build has the pictures";
+    Quit();
+    PowerOn({.screen = {{320, 320}, 131}});
+    StartKlondike();
+    ASSERT_TRUE(Prefs().softkeyMenu);
+    PostMessageW(*g_pMainWnd, WM_COMMAND, IDM_OPTIONS, 0);
+    user->Settle();
+    TapTab(1);
+    const HWND softkeys = Control(IDC_SOFTKEY_MENU);
+    EXPECT_FALSE(IsWindowVisible(softkeys));
+    SendMessageW(softkeys, BM_SETCHECK, BST_UNCHECKED, 0);
+    TapBarButton(IDOK);
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_TRUE(Prefs().softkeyMenu);
 }
 
 TEST_F(Options, TabGoesRoundAPageAndItsTabsAndTheFocusIsAlwaysSeen)
