@@ -218,6 +218,29 @@ TEST_F(GameEnd, RunningOutOfTimeLosesWithTheLimitAsTheTime)
     EXPECT_EQ(Statistics(), (GameStatistics{.played = 2, .totalSeconds = 360}));
 }
 
+TEST_F(GameEnd, TimeRunningOutInADragLeavesTheCardsOfTheNewDealAlone)
+{
+    StartKlondike();
+    const auto dealt = Table();
+    const std::vector<SolMove> moves = PossibleMoves(Engine());
+    const SolMove move = *std::ranges::find_if(moves, [](SolMove m) { return !m.IsTap(); });
+    const SolCard& moved = Engine().Cards()[move.from];
+    const CardPlace card{moved.pile, static_cast<WORD>(moved.position)};
+    const POINT target = Player().PointOn(Field().Metrics().TopOf(move.to));
+    const POINT start = Player().PointOn(card);
+    user->Send(input::StylusDown{start});
+    user->Send(input::StylusMove{{start.x + 20, start.y + 20}});
+    device->Host().ShiftWallClock(200s);
+    user->Wait(1s);
+    ASSERT_TRUE(ControlText(IDC_MESSAGE).starts_with(u"Your time is up.\n"));
+    TapBarButton(IDM_RESTART);
+    user->Send(input::StylusMove{target});
+    user->Send(input::StylusUp{target});
+    user->Settle();
+    EXPECT_EQ(Table(), dealt);
+    EXPECT_TRUE(ViewsEqualEngine(Field(), Engine()));
+}
+
 TEST_F(GameEnd, StatisticsAreShownAndClearedOnlyWhenConfirmed)
 {
     const auto shown = [] {
