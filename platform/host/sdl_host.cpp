@@ -6,6 +6,7 @@
 #include "platform/kernel/text.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -224,25 +225,29 @@ void SdlHost::TranslateWindowEvent(const SDL_WindowEvent& event)
 
 void SdlHost::TranslateMouse(const SDL_Event& event)
 {
+    // A press beside the picture touches nothing; a stroke that leaves it stays on the screen.
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            m_events.push_back(
-                input::StylusDown{m_window->ToScreen(event.button.x, event.button.y)});
+        if (event.button.button != SDL_BUTTON_LEFT)
+            break;
+        if (const auto point = m_window->Under(event.button.x, event.button.y)) {
+            m_stylusIsDown = true;
+            m_events.push_back(input::StylusDown{*point});
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_stylusIsDown, false))
             m_events.push_back(input::StylusUp{m_window->ToScreen(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEMOTION:
-        if ((event.motion.state & SDL_BUTTON_LMASK) && !NextEventIsMotion())
+        if (m_stylusIsDown && (event.motion.state & SDL_BUTTON_LMASK) && !NextEventIsMotion())
             m_events.push_back(
                 input::StylusMove{m_window->ToScreen(event.motion.x, event.motion.y)});
         break;
     case SDL_MOUSEWHEEL:
-        if (event.wheel.y != 0)
-            m_events.push_back(input::Wheel{
-                m_window->ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.y});
+        if (const auto point = m_window->Under(event.wheel.mouseX, event.wheel.mouseY);
+            point && event.wheel.y != 0)
+            m_events.push_back(input::Wheel{*point, event.wheel.y});
         break;
     }
 }

@@ -51,6 +51,7 @@ private:
     std::deque<input::Event> m_events;
     Clock::time_point m_nextFrame;
     Clock::time_point m_foundNothingAt;
+    bool m_stylusIsDown = false;
 };
 
 } // namespace platform

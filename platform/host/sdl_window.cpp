@@ -73,6 +73,13 @@ void SdlWindow::ShowAgain()
     Show(m_screen, {});
 }
 
+std::optional<POINT> SdlWindow::Under(int x, int y) const
+{
+    const SDL_Rect area = PictureArea();
+    const SDL_Point point{x, y};
+    return SDL_PointInRect(&point, &area) ? std::optional(ToScreen(x, y)) : std::nullopt;
+}
+
 POINT SdlWindow::ToScreen(int x, int y) const
 {
     const SDL_Rect area = PictureArea();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -29,6 +30,9 @@ public:
     void Show(PixelView screen, const RECT& changed);
     void ShowAgain();
 
+    // The point of the device's screen under a point of the window, unless that is beside the
+    // picture.
+    std::optional<POINT> Under(int x, int y) const;
     // The nearest point of the device's screen.
     POINT ToScreen(int x, int y) const;
 

@@ -120,6 +120,25 @@ TEST_P(Desktop, AKilledInstanceDoesNotBlockTheNext)
     ExpectCleanEnd(next);
 }
 
+TEST_P(Desktop, AWindowOfAnotherShapeShowsTheScreenInProportionAndOnlyItTakesTaps)
+{
+    Process program = Start();
+    ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+    const auto resize = [&](int height) {
+        m_display.Do(
+            {"search", "--name", "^BQ Harrows$", "windowsize", "480", std::to_string(height)});
+    };
+
+    // The screen is now 300 pixels wide in the middle of the window, from x = 90.
+    resize(400);
+    m_display.Click({450, 390}); // beside "Cancel", which would end the program
+    m_display.Click({165, 383}); // on "Play"
+    resize(640);
+    EXPECT_TRUE(Shows(kBareCloth, {kGreen}));
+    program.Signal(SIGTERM);
+    ExpectCleanEnd(program);
+}
+
 TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLine)
 {
     const auto noFonts = m_dataHome.Path() / "fonts.conf";
