@@ -6,16 +6,32 @@
 #include "platform/kernel/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
 
 constexpr UINT kStringsPerBlock = 16;
 
-std::span<const Resource> ResourcesOf(HMODULE module)
+const ResourceTable* TableOf(HMODULE module)
 {
     const bool isProgram = !module || module == Modules::Program();
-    return isProgram ? ResourceTable::Current().All() : std::span<const Resource>();
+    return isProgram ? &ResourceTable::Current() : nullptr;
+}
+
+std::span<const Resource> ResourcesOf(HMODULE module)
+{
+    const ResourceTable* table = TableOf(module);
+    return table ? table->All() : std::span<const Resource>();
+}
+
+std::optional<DWORD> NumberKey(const NameOrNumber& name, const NameOrNumber& type)
+{
+    const WORD* nameNumber = std::get_if<WORD>(&name);
+    const WORD* typeNumber = std::get_if<WORD>(&type);
+    if (!nameNumber || !typeNumber)
+        return std::nullopt;
+    return DWORD{*typeNumber} << 16 | *nameNumber;
 }
 
 bool Matches(const NameOrNumber& stored, const WCHAR* wanted)
@@ -32,9 +48,9 @@ bool Matches(const Resource& resource, const WCHAR* name, const WCHAR* type)
 
 std::span<const BYTE> BytesOf(HMODULE module, HRSRC handle)
 {
-    const auto resources = ResourcesOf(module);
-    const auto found = std::ranges::find(resources, handle, &Resource::handle);
-    return found == resources.end() ? std::span<const BYTE>() : found->bytes;
+    const ResourceTable* table = TableOf(module);
+    const Resource* found = table ? table->Find(handle) : nullptr;
+    return found ? found->bytes : std::span<const BYTE>();
 }
 
 std::u16string_view StringInBlock(std::span<const BYTE> block, UINT index)
@@ -52,6 +68,30 @@ ResourceTable::ResourceTable(std::span<const ResourceFile> files)
 {
     for (const ResourceFile file : files)
         AddFile(file);
+    for (std::size_t place = 0; place < m_resources.size(); ++place) {
+        const Resource& resource = m_resources[place];
+        if (const auto key = NumberKey(resource.name, resource.type))
+            m_numbered.try_emplace(*key, place);
+        m_handles.emplace(resource.handle, place);
+    }
+}
+
+const Resource* ResourceTable::Find(const WCHAR* name, const WCHAR* type) const
+{
+    if (IS_INTRESOURCE(name) && IS_INTRESOURCE(type)) {
+        const auto number = [](const WCHAR* value) { return reinterpret_cast<UINT_PTR>(value); };
+        const auto found = m_numbered.find(static_cast<DWORD>(number(type) << 16 | number(name)));
+        return found == m_numbered.end() ? nullptr : &m_resources[found->second];
+    }
+    const auto found = std::ranges::find_if(
+        m_resources, [&](const Resource& resource) { return Matches(resource, name, type); });
+    return found == m_resources.end() ? nullptr : &*found;
+}
+
+const Resource* ResourceTable::Find(HRSRC handle) const
+{
+    const auto found = m_handles.find(handle);
+    return found == m_handles.end() ? nullptr : &m_resources[found->second];
 }
 
 void ResourceTable::AddFile(ResourceFile file)
@@ -100,10 +140,9 @@ using namespace platform;
 
 HRSRC FindResourceW(HMODULE module, const WCHAR* name, const WCHAR* type)
 {
-    for (const Resource& resource : ResourcesOf(module)) {
-        if (Matches(resource, name, type))
-            return resource.handle;
-    }
+    const ResourceTable* table = platform::TableOf(module);
+    if (const platform::Resource* found = table ? table->Find(name, type) : nullptr)
+        return found->handle;
     return Fail<HRSRC>(ERROR_RESOURCE_NAME_NOT_FOUND);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/resources/byte_reader.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -25,10 +26,17 @@ public:
     // In the order of the search; several files may hold the same type and name.
     std::span<const Resource> All() const { return m_resources; }
 
+    // The first in that order, or null.
+    const Resource* Find(const WCHAR* name, const WCHAR* type) const;
+    const Resource* Find(HRSRC handle) const;
+
 private:
     void AddFile(ResourceFile file);
 
     std::vector<Resource> m_resources;
+    // The pictures are looked up each time a card is painted, so numbers and handles are indexed.
+    std::unordered_map<DWORD, std::size_t> m_numbered;
+    std::unordered_map<HRSRC, std::size_t> m_handles;
 };
 
 // Empty, with the last error set, when the module has no such resource.
