@@ -26,13 +26,25 @@ constexpr std::array kPlayModes = {u"Tapping", u"Drag and Drop", u"Keyboard CW",
 constexpr POINT kCompactCardBackPlace{120, 38};
 constexpr COLORREF kSampleFrame = RGB(0, 0, 0);
 
-// Marks the focus in a way that shows on any card back and colour.
-void InvertRim(HDC dc, RECT sample)
+// Marks the focus with a dotted frame inside the sample's own, in black and white so that it shows
+// on any card back and colour.
+void DrawFocusDots(HDC dc, RECT sample)
 {
-    constexpr int kRimWidth = 3;
-    InvertRect(dc, &sample);
-    InflateRect(&sample, -SCALEX(kRimWidth), -SCALEY(kRimWidth));
-    InvertRect(dc, &sample);
+    constexpr int kInset = 2;
+    InflateRect(&sample, -SCALEX(kInset), -SCALEY(kInset));
+    const int dot = SCALEX(1);
+    const auto dotAt = [&](int x, int y, int index) {
+        FillSolidRect(dc, {x, y, x + dot, y + dot}, index % 2 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    };
+    int index = 0;
+    for (int x = sample.left; x < sample.right - dot; x += dot)
+        dotAt(x, sample.top, index++);
+    for (int y = sample.top; y < sample.bottom - dot; y += dot)
+        dotAt(sample.right - dot, y, index++);
+    for (int x = sample.right - dot; x > sample.left; x -= dot)
+        dotAt(x, sample.bottom - dot, index++);
+    for (int y = sample.bottom - dot; y > sample.top; y -= dot)
+        dotAt(sample.left, y, index++);
 }
 
 } // namespace
@@ -117,6 +129,6 @@ void CInterfacePage::DrawSample(const DRAWITEMSTRUCT& button) const
     else
         FillSolidRect(button.hDC, button.rcItem, m_crBackground);
     if (button.itemState & ODS_FOCUS)
-        InvertRim(button.hDC, button.rcItem);
+        DrawFocusDots(button.hDC, button.rcItem);
     DrawBevel(button.hDC, button.rcItem, kSampleFrame, kSampleFrame);
 }
