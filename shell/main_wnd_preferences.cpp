@@ -30,7 +30,7 @@ void ForEachValue(Prefs& prefs, Visitor visit)
     visit(u"animation", REG_BINARY, prefs.animation, kAnything);
     visit(u"playMode", REG_BINARY, prefs.playMode,
           Between(PlayMode::Tapping, PlayMode::KeyboardPileWise));
-    visit(u"bgColor", REG_DWORD, prefs.bgColor, kAnything);
+    visit(u"bgColor", REG_DWORD, prefs.bgColor, Between<COLORREF>(0, RGB(255, 255, 255)));
     visit(u"softkeyMenu", REG_BINARY, prefs.softkeyMenu, kAnything);
     visit(u"cardBack", REG_DWORD, prefs.cardBack, Between<DWORD>(0, kCardBackCount - 1));
     visit(u"showTimer", REG_BINARY, prefs.showTimer, kAnything);

@@ -52,6 +52,7 @@ TEST_F(StoredPreferences, ValuesOutsideTheirRangeTakeTheirDefaults)
 {
     StorePreference(u"curSolId", 25);
     StorePreference(u"playMode", BYTE{4});
+    StorePreference(u"bgColor", 0x01000000);
     StorePreference(u"cardBack", 4);
     StorePreference(u"filterCat", 12);
     StorePreference(u"filterSkill", 4);
@@ -73,14 +74,16 @@ TEST_F(StoredPreferences, ValuesOfTheWrongSizeTakeTheirDefaultsAndTheRestAreRead
     StorePreference(u"favNum", 3);
     StorePreference(u"favList", std::array<WORD, 2>{8, 17});
     StorePreference(u"filterLetter", 26);
+    StorePreference(u"bgColor", 0x00FFFFFF);
     PlayerName unterminated;
     unterminated.fill(u'x');
     StorePreference(u"lastEnteredName", unterminated);
 
     CMainWnd window;
     window.LoadPreferences();
-    EXPECT_EQ(window.m_prefs,
-              (Preferences{.lastEnteredName = {u"xxxxxxxxxxxxxxx"}, .filterLetter = 26}));
+    EXPECT_EQ(window.m_prefs, (Preferences{.bgColor = 0x00FFFFFF,
+                                           .lastEnteredName = {u"xxxxxxxxxxxxxxx"},
+                                           .filterLetter = 26}));
 }
 
 } // namespace
