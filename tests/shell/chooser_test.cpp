@@ -67,6 +67,19 @@ TEST_F(Chooser, TheControlsShareTheWidthAndEachDropDownCoversItsButton)
               WindowRectOf(GetActiveWindow()).bottom);
 }
 
+TEST_F(Chooser, TheResetPictureLeavesTheFaceShowingOnEitherSide)
+{
+    constexpr COLORREF kFace = RGB(255, 255, 255);
+    CeRect face = WindowRectOf(Control(IDC_RESET_FILTERS));
+    face.DeflateRect(1, 1); // the frame
+    const auto column = [&](int x) {
+        return device->Pixels(CeRect(x, face.top, x + 1, face.bottom));
+    };
+    EXPECT_THAT(column(face.left), testing::Each(kFace));
+    EXPECT_THAT(column(face.right - 1), testing::Each(kFace));
+    EXPECT_GT(device->CountPixels(face, RGB(0, 0, 0)), 0) << "the picture is drawn";
+}
+
 TEST_F(Chooser, FiltersNarrowTheListTogetherAndResetClearsThem)
 {
     EXPECT_THAT(ListedGames(), SizeIs(25));
