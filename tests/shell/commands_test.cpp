@@ -1,3 +1,4 @@
+#include "platform/common_controls.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -115,6 +116,92 @@ TEST_F(Commands, ASystemClockSetBackwardsAddsNothing)
     user->Wait(3s);
     EXPECT_EQ(Elapsed(), 5U);
     EXPECT_TRUE(IsPlaying());
+}
+
+// Each run is a fresh program on a data folder of its own, so that two ways of leaving a dialog
+// can be compared from the same start.
+class Dialogs : public ProgramTest {
+protected:
+    struct Outcome {
+        Preferences prefs;
+        std::vector<std::vector<WORD>> table;
+        std::vector<COLORREF> screen;
+    };
+
+    void TapTab(int index)
+    {
+        CeRect tab;
+        SendMessageW(Control(IDC_TABS), TCM_GETITEMRECT, index, ToParam(&tab));
+        user->Tap(Control(IDC_TABS), tab.CenterPoint());
+    }
+
+    Outcome Run(const std::function<void()>& open, const std::function<void()>& leave)
+    {
+        PowerOn({.dataFolder = dataFolder.Path() / std::to_string(m_runs++)});
+        StartKlondike();
+        open();
+        EXPECT_FALSE(IsPlaying());
+        leave();
+        EXPECT_TRUE(IsPlaying());
+        const auto [width, height] = NativeScreen().size;
+        Outcome outcome{Prefs(), Table(), device->Pixels(CeRect(0, 0, width, height))};
+        Quit();
+        return outcome;
+    }
+
+private:
+    int m_runs = 0;
+};
+
+TEST_F(Dialogs, EscLeavesEachDialogAsItsCancelDoes)
+{
+    const auto cancelFromMenu = [&] {
+        for (const UINT key : {VK_F2, VK_END, VK_RETURN})
+            user->PressKey(key);
+    };
+    const auto tapBar = [&](int command) { return [=, this] { TapBarButton(command); }; };
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        std::function<void()> cancel;
+    } cases[] = {
+        {"Options", [&] { Choose(MenuItem::Options); }, cancelFromMenu},
+        {"Options with a choice made by keys",
+         [&] {
+             Choose(MenuItem::Options);
+             user->Tap(Control(IDC_TIME_LIMIT));
+             user->PressKey(VK_DOWN);
+             user->PressKey(VK_RETURN);
+         },
+         cancelFromMenu},
+        {"Options on its second page, a check box changed",
+         [&] {
+             Choose(MenuItem::Options);
+             TapTab(1);
+             user->Tap(Control(IDC_ANIMATION));
+         },
+         cancelFromMenu},
+        {"Best Times", [&] { Choose(MenuItem::BestTimes); }, tapBar(IDCANCEL)},
+        {"Statistics", [&] { Choose(MenuItem::Statistics); }, tapBar(IDCANCEL)},
+        {"About", [&] { Choose(MenuItem::About); }, tapBar(IDOK)},
+        {"Game Rules", tapBar(IDM_HELP), tapBar(IDOK)},
+        {"the chooser, filtered and another game selected",
+         [&] {
+             Choose(MenuItem::SelectSolitaire);
+             user->Tap(Control(IDC_SKILL_BUTTON));
+             TapListRow(IDC_SKILL_LIST, 2);
+             TapListRow(IDC_GAME_LIST, 1);
+         },
+         tapBar(IDCANCEL)},
+    };
+    for (const auto& [dialog, open, cancel] : cases) {
+        SCOPED_TRACE(dialog);
+        const Outcome cancelled = Run(open, cancel);
+        const Outcome escaped = Run(open, [&] { user->PressKey(VK_ESCAPE); });
+        EXPECT_EQ(escaped.prefs, cancelled.prefs);
+        EXPECT_EQ(escaped.table, cancelled.table);
+        EXPECT_TRUE(escaped.screen == cancelled.screen);
+    }
 }
 
 } // namespace
