@@ -1,16 +1,31 @@
 #include "platform/registry/database.h"
 
+#include "platform/kernel/text.h"
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr int kStepsBetweenWorkChecks = 1000;
 
 void Check(int code)
 {
     if (code != SQLITE_OK)
         throw DatabaseError(code);
+}
+
+void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!text)
+        return sqlite3_result_null(context);
+    const std::string folded =
+        Folded({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+    sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 } // namespace
@@ -21,6 +36,11 @@ DatabaseError::DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)
 bool DatabaseError::MeansDamage() const
 {
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR;
+}
+
+bool DatabaseError::MeansNoWriting() const
+{
+    return m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM;
 }
 
 Statement::Statement(sqlite3* connection, const char* sql, Parameters parameters)
@@ -48,10 +68,37 @@ DWORD Statement::Number(int column) const
     return static_cast<DWORD>(sqlite3_column_int64(m_statement.get(), column));
 }
 
+std::int64_t Statement::Integer(int column) const
+{
+    return sqlite3_column_int64(m_statement.get(), column);
+}
+
+std::string Statement::Text(int column) const
+{
+    const auto* text =
+        reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column));
+    return {text, text + sqlite3_column_bytes(m_statement.get(), column)};
+}
+
 std::vector<BYTE> Statement::Bytes(int column) const
 {
     const auto* bytes = static_cast<const BYTE*>(sqlite3_column_blob(m_statement.get(), column));
     return {bytes, bytes + sqlite3_column_bytes(m_statement.get(), column)};
+}
+
+bool Statement::IsInteger(int column) const
+{
+    return sqlite3_column_type(m_statement.get(), column) == SQLITE_INTEGER;
+}
+
+bool Statement::IsText(int column) const
+{
+    return sqlite3_column_type(m_statement.get(), column) == SQLITE_TEXT;
+}
+
+bool Statement::IsBytes(int column) const
+{
+    return sqlite3_column_type(m_statement.get(), column) == SQLITE_BLOB;
 }
 
 void Statement::Bind(int index, DWORD number)
@@ -59,9 +106,14 @@ void Statement::Bind(int index, DWORD number)
     Check(sqlite3_bind_int64(m_statement.get(), index, number));
 }
 
+void Statement::Bind(int index, std::int64_t number)
+{
+    Check(sqlite3_bind_int64(m_statement.get(), index, number));
+}
+
 void Statement::Bind(int index, std::string_view text)
 {
-    Check(sqlite3_bind_text64(m_statement.get(), index, text.data(), text.size(), SQLITE_STATIC,
+    Check(sqlite3_bind_text64(m_statement.get(), index, text.data(), text.size(), SQLITE_TRANSIENT,
                               SQLITE_UTF8));
 }
 
@@ -70,16 +122,22 @@ void Statement::Bind(int index, std::span<const BYTE> bytes)
 {
     Check(bytes.empty() ? sqlite3_bind_zeroblob(m_statement.get(), index, 0)
                         : sqlite3_bind_blob64(m_statement.get(), index, bytes.data(), bytes.size(),
-                                              SQLITE_STATIC));
+                                              SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close)
+Database::Database(const std::filesystem::path& file, Access access)
+    : m_connection(nullptr, sqlite3_close)
 {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open(file.c_str(), &connection);
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     m_connection.reset(connection);
     Check(code);
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    Check(sqlite3_create_function_v2(connection, "folded", 1,
+                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                     Fold, nullptr, nullptr, nullptr));
 }
 
 Statement Database::Query(const char* sql, Statement::Parameters parameters)
@@ -106,6 +164,32 @@ void Database::CheckIntegrity()
 bool Database::IsReadOnly() const
 {
     return sqlite3_db_readonly(m_connection.get(), "main") == 1;
+}
+
+void Database::LimitWork(std::uint64_t steps)
+{
+    m_workLeft = steps;
+    sqlite3_progress_handler(
+        m_connection.get(), kStepsBetweenWorkChecks,
+        [](void* database) {
+            std::uint64_t& left = static_cast<Database*>(database)->m_workLeft;
+            left -= std::min<std::uint64_t>(left, kStepsBetweenWorkChecks);
+            return left == 0 ? 1 : 0;
+        },
+        this);
+}
+
+std::string Folded(std::string_view text)
+{
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string folded(text);
+        for (char& c : folded) {
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        }
+        return folded;
+    }
+    return ToUtf8(ToUpper(FromUtf8(text)));
 }
 
 } // namespace platform

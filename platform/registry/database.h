@@ -3,11 +3,13 @@
 
 #include "platform/types.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
 
     // As opposed to a sound file that is out of reach, locked or on a full disk.
     bool MeansDamage() const;
+    // The file or its folder cannot be made, or written, where it is.
+    bool MeansNoWriting() const;
 
 private:
     int m_code;
@@ -29,38 +33,55 @@ private:
 
 class Statement {
 public:
-    // Texts and bytes are not copied: they must outlast the statement.
-    using Parameter = std::variant<DWORD, std::string_view, std::span<const BYTE>>;
+    // Texts and bytes are copied, so they may be temporaries.
+    using Parameter = std::variant<DWORD, std::int64_t, std::string_view, std::span<const BYTE>>;
     using Parameters = std::initializer_list<Parameter>;
 
     Statement(sqlite3* connection, const char* sql, Parameters parameters);
 
     bool NextRow();
     DWORD Number(int column) const;
+    std::int64_t Integer(int column) const;
+    std::string Text(int column) const;
     std::vector<BYTE> Bytes(int column) const;
+
+    // What a damaged file holds need not be what was stored there.
+    bool IsInteger(int column) const;
+    bool IsText(int column) const;
+    bool IsBytes(int column) const;
 
 private:
     void Bind(int index, DWORD number);
+    void Bind(int index, std::int64_t number);
     void Bind(int index, std::string_view text);
     void Bind(int index, std::span<const BYTE> bytes);
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
 };
 
-// Closing it rolls back a transaction that is still open.
+// Texts compare without case in SQL through folded(text), which gives the form of Folded.
+// Closing a database rolls back a transaction that is still open.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
+    Database(Database&&) = delete;
 
     Statement Query(const char* sql, Statement::Parameters parameters = {});
     void Execute(const char* sql, Statement::Parameters parameters = {});
     // Before any other use.
     void CheckIntegrity();
+    bool IsReadOnly() const;
+    // Later statements fail once they have run about this many steps of SQLite's machine in all.
+    void LimitWork(std::uint64_t steps);
 
 private:
-    bool IsReadOnly() const;
-
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::uint64_t m_workLeft = 0;
 };
+
+// Upper case, as the platform folds names everywhere else.
+std::string Folded(std::string_view text);
 
 } // namespace platform

@@ -19,11 +19,6 @@ void Require(bool condition, LONG error)
         throw RegistryError{error};
 }
 
-std::string Folded(std::u16string_view name)
-{
-    return ToUtf8(ToUpper(name));
-}
-
 } // namespace
 
 Registry::Registry(const std::filesystem::path& dataFolder) : m_store(dataFolder / "registry.db") {}
@@ -48,12 +43,12 @@ Registry::Created Registry::Create(HKEY parent, std::u16string_view subKey,
 {
     const std::string path = PathOf(parent, subKey);
     const bool isNew = !HasKey(path);
-    return {Add({.path = path, .keyClass = ToUtf8(keyClass), .isNew = isNew}), isNew};
+    return {Add(path, ToUtf8(keyClass), isNew), isNew};
 }
 
 HKEY Registry::Open(HKEY parent, std::u16string_view subKey)
 {
-    return Add({.path = PathOfExisting(parent, subKey)});
+    return Add(PathOfExisting(parent, subKey));
 }
 
 void Registry::Close(HKEY handle)
@@ -69,29 +64,36 @@ void Registry::Delete(HKEY parent, std::u16string_view subKey)
 {
     const std::string path = PathOfExisting(parent, subKey);
     m_store.DeleteTree(path);
+    const std::string folded = Folded(path);
     for (auto& [handle, key] : m_openKeys)
-        key.deleted |= key.path.starts_with(path);
+        key.deleted |= key.folded.starts_with(folded);
 }
 
 RegistryValue Registry::Query(HKEY handle, std::u16string_view name)
 {
     const OpenKey& key = Find(handle);
-    const std::string folded = Folded(name);
-    if (const auto written = key.written.find(folded); written != key.written.end())
-        return written->second;
+    const std::string written = ToUtf8(name);
+    if (const auto found = key.written.find(Folded(written)); found != key.written.end())
+        return found->second.value;
 
-    std::optional<RegistryValue> stored = m_store.Read(key.path, folded);
+    std::optional<RegistryValue> stored = m_store.Read(key.path, written);
     Require(stored.has_value(), ERROR_FILE_NOT_FOUND);
     return std::move(*stored);
 }
 
 void Registry::Set(HKEY handle, std::u16string_view name, RegistryValue value)
 {
-    Find(handle).written[Folded(name)] = std::move(value);
+    std::string written = ToUtf8(name);
+    std::string folded = Folded(written);
+    // The first spelling stays, as it does for stored values.
+    Find(handle).written.try_emplace(std::move(folded), std::move(written)).first->second.value =
+        std::move(value);
 }
 
-HKEY Registry::Add(OpenKey key)
+HKEY Registry::Add(const std::string& path, std::string keyClass, bool isNew)
 {
+    OpenKey key{
+        .path = path, .folded = Folded(path), .keyClass = std::move(keyClass), .isNew = isNew};
     return m_openKeys.emplace(FromParam<HKEY>(NewHandleId()), std::move(key)).first->first;
 }
 
@@ -106,7 +108,7 @@ Registry::OpenKey& Registry::Find(HKEY handle)
 std::string Registry::PathOf(HKEY parent, std::u16string_view subKey)
 {
     std::string path = parent == HKEY_CURRENT_USER ? "" : Find(parent).path;
-    for (const char character : Folded(subKey) + kKeySeparator) {
+    for (const char character : ToUtf8(subKey) + kKeySeparator) {
         const bool atStartOfPart = path.empty() || path.back() == kKeySeparator;
         if (character != kKeySeparator || !atStartOfPart)
             path += character;
@@ -125,8 +127,9 @@ std::string Registry::PathOfExisting(HKEY parent, std::u16string_view subKey)
 // A new key reaches the store only when it is closed.
 bool Registry::HasKey(const std::string& path)
 {
+    const std::string folded = Folded(path);
     return m_store.HasKey(path) || std::ranges::any_of(m_openKeys, [&](const auto& entry) {
-               return !entry.second.deleted && entry.second.path.starts_with(path);
+               return !entry.second.deleted && entry.second.folded.starts_with(folded);
            });
 }
 

@@ -33,14 +33,15 @@ public:
 
 private:
     struct OpenKey {
-        std::string path;
+        std::string path;   // as written
+        std::string folded; // of the path
         std::string keyClass;
         bool isNew = false;
         bool deleted = false;
         RegistryValues written;
     };
 
-    HKEY Add(OpenKey key);
+    HKEY Add(const std::string& path, std::string keyClass = {}, bool isNew = false);
     OpenKey& Find(HKEY handle);
     std::string PathOf(HKEY parent, std::u16string_view subKey);
     std::string PathOfExisting(HKEY parent, std::u16string_view subKey);

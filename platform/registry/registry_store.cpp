@@ -1,6 +1,9 @@
 #include "platform/registry/registry_store.h"
 
-#include <cstdio>
+#include "platform/kernel/report.h"
+#include "platform/registry/salvage.h"
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,14 +27,13 @@ constexpr const char* kSetUp[] = {
     "COMMIT",
 };
 
-std::vector<std::string_view> KeysDownTo(std::string_view path)
+constexpr const char* kAddKey = "INSERT OR IGNORE INTO keys VALUES (?, ?)";
+constexpr const char* kSetValue = "INSERT OR REPLACE INTO key_values VALUES (?, ?, ?, ?)";
+
+void SetUp(Database& database)
 {
-    std::vector<std::string_view> keys;
-    for (std::size_t length = 1; length <= path.size(); ++length) {
-        if (path[length - 1] == kKeySeparator)
-            keys.push_back(path.substr(0, length));
-    }
-    return keys;
+    for (const char* sql : kSetUp)
+        database.Execute(sql);
 }
 
 fs::path JournalOf(fs::path file)
@@ -49,7 +51,50 @@ fs::path UnusedNameBeside(const fs::path& file)
     }
 }
 
+void RemoveWithJournal(const fs::path& file)
+{
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(JournalOf(file), ignored);
+}
+
+// The stored spelling of the key, where it exists.
+std::optional<std::string> StoredPath(Database& database, std::string_view path)
+{
+    const std::string folded = Folded(path);
+    Statement row = database.Query("SELECT path FROM keys WHERE folded(path) = ?", {folded});
+    return row.NextRow() ? std::optional(row.Text(0)) : std::nullopt;
+}
+
+// A new key is spelt as written below the stored spelling of its parent.
+std::string AddKeys(Database& database, std::string_view path, std::string_view keyClass)
+{
+    std::string stored;
+    std::size_t parentLength = 0;
+    for (const std::string_view key : KeysDownTo(path)) {
+        const std::string_view part = key.substr(parentLength);
+        parentLength = key.size();
+        if (auto existing = StoredPath(database, stored + std::string(part))) {
+            stored = std::move(*existing);
+        } else {
+            stored += part;
+            database.Execute(kAddKey, {stored, keyClass});
+        }
+    }
+    return stored;
+}
+
 } // namespace
+
+std::vector<std::string_view> KeysDownTo(std::string_view path)
+{
+    std::vector<std::string_view> keys;
+    for (std::size_t length = 1; length <= path.size(); ++length) {
+        if (path[length - 1] == kKeySeparator)
+            keys.push_back(path.substr(0, length));
+    }
+    return keys;
+}
 
 template <class Operation>
 auto RegistryStore::Run(Operation operation)
@@ -57,7 +102,9 @@ auto RegistryStore::Run(Operation operation)
     try {
         return Attempt(operation);
     } catch (const DatabaseError& error) {
-        if (!error.MeansDamage() || !SetAside())
+        if (error.MeansNoWriting())
+            SayOnceThatNothingIsKept();
+        if (!error.MeansDamage() || !ReplaceDamaged())
             throw;
     }
     return Attempt(operation);
@@ -79,16 +126,18 @@ auto RegistryStore::Attempt(Operation operation)
 
 bool RegistryStore::HasKey(const std::string& path)
 {
-    return Run([&](Database& database) {
-        return database.Query("SELECT 1 FROM keys WHERE path = ?", {path}).NextRow();
-    });
+    return Run([&](Database& database) { return StoredPath(database, path).has_value(); });
 }
 
 std::optional<RegistryValue> RegistryStore::Read(const std::string& path, const std::string& name)
 {
     return Run([&](Database& database) -> std::optional<RegistryValue> {
+        const std::string foldedPath = Folded(path);
+        const std::string foldedName = Folded(name);
         Statement row = database.Query(
-            "SELECT type, data FROM key_values WHERE path = ? AND name = ?", {path, name});
+            "SELECT type, data FROM key_values "
+            "WHERE path = (SELECT path FROM keys WHERE folded(path) = ?) AND folded(name) = ?",
+            {foldedPath, foldedName});
         if (!row.NextRow())
             return std::nullopt;
         return RegistryValue{row.Number(0), row.Bytes(1)};
@@ -100,11 +149,12 @@ void RegistryStore::Write(const std::string& path, const std::string& keyClass,
 {
     Run([&](Database& database) {
         database.Execute("BEGIN IMMEDIATE");
-        for (const std::string_view key : KeysDownTo(path))
-            database.Execute("INSERT OR IGNORE INTO keys VALUES (?, ?)", {key, keyClass});
-        for (const auto& [name, value] : values) {
-            database.Execute("INSERT OR REPLACE INTO key_values VALUES (?, ?, ?, ?)",
-                             {path, name, value.type, value.data});
+        const std::string stored = AddKeys(database, path, keyClass);
+        for (const auto& [folded, named] : values) {
+            database.Execute(
+                "INSERT OR REPLACE INTO key_values VALUES (?1, coalesce((SELECT name FROM "
+                "key_values WHERE path = ?1 AND folded(name) = ?2), ?3), ?4, ?5)",
+                {stored, folded, named.name, named.value.type, named.value.data});
         }
         database.Execute("COMMIT");
     });
@@ -113,7 +163,8 @@ void RegistryStore::Write(const std::string& path, const std::string& keyClass,
 void RegistryStore::DeleteTree(const std::string& path)
 {
     Run([&](Database& database) {
-        database.Execute("DELETE FROM keys WHERE instr(path, ?) = 1", {path});
+        const std::string folded = Folded(path);
+        database.Execute("DELETE FROM keys WHERE instr(folded(path), ?) = 1", {folded});
     });
 }
 
@@ -123,22 +174,66 @@ void RegistryStore::Open()
     fs::create_directories(m_file.parent_path(), ignored);
     m_database.emplace(m_file);
     m_database->CheckIntegrity();
-    for (const char* sql : kSetUp)
-        m_database->Execute(sql);
+    SetUp(*m_database);
+    if (m_database->IsReadOnly())
+        SayOnceThatNothingIsKept();
 }
 
-bool RegistryStore::SetAside() const
+// The fresh file is complete before it takes the damaged one's place, and the damaged one is kept
+// beside it under another name.
+bool RegistryStore::ReplaceDamaged()
 {
+    const Salvage salvage = SalvageFrom(m_file);
+    const fs::path fresh = m_file.string() + ".new";
+    RemoveWithJournal(fresh);
+    try {
+        Database database(fresh);
+        SetUp(database);
+        database.Execute("BEGIN IMMEDIATE");
+        for (const SalvagedKey& key : salvage.keys)
+            database.Execute(kAddKey, {key.path, key.keyClass});
+        for (const auto& [path, named] : salvage.values)
+            database.Execute(kSetValue, {path, named.name, named.value.type, named.value.data});
+        database.Execute("COMMIT");
+    } catch (const DatabaseError& error) {
+        RemoveWithJournal(fresh);
+        if (error.MeansNoWriting())
+            SayOnceThatNothingIsKept();
+        return false;
+    }
+
     const fs::path aside = UnusedNameBeside(m_file);
     std::error_code error;
-    fs::rename(m_file, aside, error);
+    fs::create_hard_link(m_file, aside, error);
     if (error)
+        fs::rename(m_file, aside, error);
+    if (error) {
+        RemoveWithJournal(fresh);
         return false;
+    }
+    // A journal left beside the fresh file would be played back into it.
+    std::error_code ignored;
+    fs::rename(JournalOf(m_file), JournalOf(aside), ignored); // there seldom is one
+    fs::remove(JournalOf(m_file), ignored);
+    fs::rename(fresh, m_file, error);
+    if (error) {
+        RemoveWithJournal(fresh);
+        return false;
+    }
 
-    fs::rename(JournalOf(m_file), JournalOf(aside), error); // there seldom is one
-    std::fprintf(stderr, "The stored settings and games were damaged and have been moved to %s\n",
-                 aside.c_str());
+    const std::size_t kept = salvage.values.size();
+    ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
+               std::to_string(kept) + (kept == 1 ? " value" : " values") +
+               " that could still be read, and the damaged one was moved to " + aside.string());
     return true;
+}
+
+void RegistryStore::SayOnceThatNothingIsKept()
+{
+    if (std::exchange(m_saidNothingIsKept, true))
+        return;
+    ReportLine("cannot write in " + m_file.parent_path().string() +
+               ", so no settings, games, best times or statistics will be kept this time");
 }
 
 } // namespace platform

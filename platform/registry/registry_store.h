@@ -1,5 +1,6 @@
 // The registry's file. It is opened at its first use, and replaced by a fresh one whenever it turns
-// out to be damaged. Any other failure is thrown as a DatabaseError.
+// out to be damaged, which keeps all that can still be read of it. Any other failure is thrown as a
+// DatabaseError.
 #pragma once
 
 #include "platform/registry/database.h"
@@ -10,16 +11,26 @@
 
 namespace platform {
 
-// Paths and names are UTF-8 in upper case, and each part of a path ends with the separator. So a
-// key lies below another exactly when its path starts with the other's.
+// Paths and names are UTF-8, stored as they were first written and compared by their Folded form.
+// Each part of a path ends with the separator, so a key lies below another exactly when its folded
+// path starts with the other's.
 constexpr char kKeySeparator = '\\';
+
+// The key itself and each of the keys above it.
+std::vector<std::string_view> KeysDownTo(std::string_view path);
 
 struct RegistryValue {
     DWORD type = 0;
     std::vector<BYTE> data;
 };
 
-using RegistryValues = std::map<std::string, RegistryValue>;
+struct NamedValue {
+    std::string name;
+    RegistryValue value;
+};
+
+// By folded name.
+using RegistryValues = std::map<std::string, NamedValue>;
 
 class RegistryStore {
 public:
@@ -29,6 +40,7 @@ public:
     std::optional<RegistryValue> Read(const std::string& path, const std::string& name);
 
     // Makes the key and its parents where they are missing and sets the values, as one transaction.
+    // Keys and values that exist keep their names as they are.
     void Write(const std::string& path, const std::string& keyClass, const RegistryValues& values);
     void DeleteTree(const std::string& path);
 
@@ -39,10 +51,12 @@ private:
     auto Attempt(Operation operation);
 
     void Open();
-    bool SetAside() const;
+    bool ReplaceDamaged();
+    void SayOnceThatNothingIsKept();
 
     std::filesystem::path m_file;
     std::optional<Database> m_database;
+    bool m_saidNothingIsKept = false;
 };
 
 } // namespace platform

@@ -1,7 +1,9 @@
+#include "platform/kernel/text.h"
 #include "platform/registry.h"
+#include "platform/registry/database.h"
 #include "tests/support/test_device.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,11 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -276,6 +283,251 @@ TEST_F(Registry, CallsFailForAsLongAsTheFolderCannotBeMade)
 
     fs::remove(obstacle);
     Store(kGame, u"data", "x");
+}
+
+// The rows of the file as SQLite itself shows them.
+std::vector<std::string> StoredNames(const fs::path& file)
+{
+    platform::Database database(file, platform::Database::Access::ReadOnly);
+    std::vector<std::string> names;
+    for (auto rows = database.Query("SELECT path || name FROM key_values ORDER BY 1");
+         rows.NextRow();)
+        names.push_back(rows.Text(0));
+    return names;
+}
+
+TEST_F(Registry, NamesAreStoredAsFirstWrittenAndFoundInAnyCase)
+{
+    Store(u"Software\\Game", u"timedGame", "1");
+    Store(u"SOFTWARE\\game\\Statistics\\Klondike", u"data", "2");
+    Store(u"software\\GAME", u"TIMEDGAME", "3");
+    m_device.reset();
+    EXPECT_THAT(StoredNames(File()),
+                testing::ElementsAre("Software\\Game\\Statistics\\Klondike\\data",
+                                     "Software\\Game\\timedGame"));
+    Restart();
+    EXPECT_EQ(Get(Create(u"software\\game"), u"TimedGame"), "3");
+}
+
+// As the file was written when names were stored in upper case.
+void WriteUpperCaseFile(const fs::path& file)
+{
+    platform::Database database(file);
+    for (const char* sql : {
+             "CREATE TABLE keys (path TEXT PRIMARY KEY, class TEXT NOT NULL) WITHOUT ROWID",
+             "CREATE TABLE key_values (path TEXT NOT NULL REFERENCES keys ON DELETE CASCADE, "
+             "name TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, "
+             "PRIMARY KEY (path, name))",
+             "INSERT INTO keys VALUES ('SOFTWARE\\', 'appData'), ('SOFTWARE\\SPIEL FÜR\\', "
+             "'appData'), ('SOFTWARE\\SPIEL FÜR\\SLOT\\', 'appData')",
+             "INSERT INTO key_values VALUES ('SOFTWARE\\SPIEL FÜR\\', 'TIMEDGAME', 3, x'01'), "
+             "('SOFTWARE\\SPIEL FÜR\\SLOT\\', 'DATA', 3, x'02')",
+         })
+        database.Execute(sql);
+}
+
+TEST_F(Registry, AFileWithNamesInUpperCaseReadsAsBefore)
+{
+    m_device.reset();
+    WriteUpperCaseFile(File());
+    Restart();
+
+    const HKEY key = Create(u"Software\\Spiel für");
+    EXPECT_EQ(Get(key, u"timedGame"), "\x01");
+    Set(key, u"timedGame", "\x03");
+    Set(key, u"cardBack", "\x04");
+    RegCloseKey(key);
+    EXPECT_EQ(Get(Create(u"software\\spiel für\\slot"), u"Data"), "\x02");
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Spiel für\\Slot"), ERROR_SUCCESS);
+    Restart();
+
+    EXPECT_EQ(Get(Create(u"Software\\Spiel für"), u"timedGame"), "\x03");
+    EXPECT_FALSE(Exists(u"Software\\Spiel für\\Slot"));
+    m_device.reset();
+    EXPECT_THAT(StoredNames(File()), testing::ElementsAre("SOFTWARE\\SPIEL FÜR\\TIMEDGAME",
+                                                          "SOFTWARE\\SPIEL FÜR\\cardBack"));
+}
+
+struct StoredValue {
+    std::u16string path;
+    std::u16string name;
+    std::string data;
+};
+
+// About what the program keeps: preferences, a saved game in each slot, best times and statistics.
+std::vector<StoredValue> ProgramLikeValues()
+{
+    std::vector<StoredValue> values;
+    for (int preference = 0; preference < 19; ++preference)
+        values.push_back({u"Software\\Game\\prefs", u"pref" + std::u16string(1, u'a' + preference),
+                          std::string(preference % 3 ? 4 : 16, static_cast<char>(preference))});
+    for (int slot = 0; slot < 10; ++slot) {
+        const std::u16string key = u"Software\\Game\\gameState" + std::u16string(1, u'0' + slot);
+        values.push_back({key, u"data", std::string(1800 + slot * 300, static_cast<char>(slot))});
+        values.push_back({key, u"number", std::string(4, static_cast<char>(slot))});
+    }
+    for (int game = 0; game < 25; ++game) {
+        const std::u16string name(1, u'A' + game);
+        values.push_back({u"Software\\Game\\bestScores\\" + name, u"data",
+                          std::string(360, static_cast<char>(game))});
+        values.push_back({u"Software\\Game\\statistics\\" + name, u"data",
+                          std::string(12, static_cast<char>(game))});
+    }
+    return values;
+}
+
+using Damage = std::function<void(std::string& file)>;
+
+void Scribble(std::string& file, std::size_t from, std::size_t length, unsigned seed)
+{
+    std::minstd_rand random(seed);
+    for (std::size_t at = from; at < std::min(from + length, file.size()); ++at)
+        file[at] = static_cast<char>(random());
+}
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+    // Shares of the values: what SQLite itself can still read, and what is kept
+    double readableAtLeast;
+    double keptAtLeast;
+};
+
+// The file's first pages are the schema, the keys, the inner page of the values and the index of
+// their names; the values follow.
+const DamageCase kDamageCases[] = {
+    {"none", [](std::string&) {}, 1, 1},
+    {"garbage in the second page", [](std::string& file) { Scribble(file, 4100, 2100, 1); }, 0.9,
+     0.9},
+    {"a whole page of values",
+     [](std::string& file) { Scribble(file, 6 * kPageSize, kPageSize, 2); }, 0.9, 0.9},
+    {"the index and a page of values",
+     [](std::string& file) {
+         Scribble(file, 3 * kPageSize, kPageSize, 3);
+         Scribble(file, 4 * kPageSize, kPageSize, 4);
+     },
+     0, 0.6},
+    {"the header's first bytes", [](std::string& file) { Scribble(file, 0, 16, 5); }, 0, 0},
+    {"the header's page count", [](std::string& file) { Scribble(file, 28, 4, 6); }, 0.9, 0.9},
+    {"the file cut short", [](std::string& file) { file.resize(file.size() * 2 / 3); }, 0.3, 0.3},
+    {"garbage throughout",
+     [](std::string& file) {
+         for (std::size_t at = 4 * kPageSize; at < file.size(); at += 3000)
+             Scribble(file, at, 48, static_cast<unsigned>(at));
+     },
+     0.5, 0.5},
+};
+
+using ValueSet = std::map<std::pair<std::u16string, std::u16string>, std::string>;
+
+// What SQLite can still read of the values: through the index of their names, or by going
+// through the table from the start until the first damage. A row whose own name or type is damaged
+// is no longer the value.
+ValueSet ReadableBySqlite(const fs::path& file, const std::vector<StoredValue>& values)
+{
+    std::set<std::pair<std::string, std::string>> written;
+    for (const StoredValue& value : values)
+        written.emplace(platform::ToUtf8(value.path + u"\\"), platform::ToUtf8(value.name));
+
+    ValueSet readable;
+    const auto take = [&](const platform::Statement& row) {
+        const std::pair name{row.Text(0), row.Text(1)};
+        if (!written.contains(name) || !row.IsInteger(2) || row.Number(2) != REG_BINARY)
+            return;
+        std::u16string path = platform::FromUtf8(name.first);
+        path.pop_back();
+        const std::vector<BYTE> data = row.Bytes(3);
+        readable[{path, platform::FromUtf8(name.second)}] =
+            std::string(reinterpret_cast<const char*>(data.data()), data.size());
+    };
+    try {
+        platform::Database database(file, platform::Database::Access::ReadOnly);
+        database.Execute("PRAGMA writable_schema = ON");
+        for (const auto& [path, name] : written) {
+            try {
+                auto row = database.Query("SELECT path, name, type, data FROM key_values "
+                                          "WHERE path = ? AND name = ?",
+                                          {path, name});
+                if (row.NextRow())
+                    take(row);
+            } catch (const platform::DatabaseError&) {
+            }
+        }
+        for (auto rows = database.Query("SELECT path, name, type, data FROM key_values");
+             rows.NextRow();)
+            take(rows);
+    } catch (const platform::DatabaseError&) {
+    }
+    return readable;
+}
+
+class DamagedRegistry : public Registry, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedRegistry, KeepsAllThatCanStillBeRead)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    for (const StoredValue& value : values)
+        Store(value.path.c_str(), value.name.c_str(), value.data);
+    m_device.reset();
+    std::string file = ContentOf(File());
+    ASSERT_GT(file.size(), 10 * kPageSize);
+    GetParam().damage(file);
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << file;
+    const ValueSet readable = ReadableBySqlite(File(), values);
+    EXPECT_GE(readable.size(), GetParam().readableAtLeast * values.size());
+
+    Restart();
+    testing::internal::CaptureStderr();
+    ValueSet kept;
+    for (const StoredValue& value : values) {
+        if (auto data = Get(Create(value.path.c_str()), value.name.c_str()))
+            kept[{value.path, value.name}] = *data;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_GE(kept.size(), GetParam().keptAtLeast * values.size());
+    for (const auto& [name, data] : readable) {
+        EXPECT_EQ(kept.contains(name) ? kept.at(name) : "(lost)", data)
+            << platform::ToUtf8(name.first + u"\\" + name.second);
+    }
+    std::smatch count;
+    if (std::regex_search(said, count, std::regex(" keeps the ([0-9]+) values? "))) {
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+        EXPECT_EQ(std::stoul(count[1]), kept.size());
+        EXPECT_EQ(ContentOf(File(".damaged-1")), file);
+    } else {
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(kept.size(), values.size());
+    }
+    EXPECT_FALSE(fs::exists(File(".new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedRegistry, testing::ValuesIn(kDamageCases),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST_F(Registry, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
+{
+    const fs::path asFile = m_folder.Path() / "file";
+    std::ofstream{asFile};
+    const fs::path asFolder = m_folder.Path() / "folder";
+    fs::create_directories(asFolder / "registry.db");
+
+    for (const fs::path& dataFolder : {asFile, asFolder}) {
+        m_device.emplace(TestDeviceOptions{.dataFolder = dataFolder});
+        testing::internal::CaptureStderr();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_EQ(Create(kGame), nullptr);
+            EXPECT_FALSE(Exists(kGame));
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr("cannot write in " + dataFolder.string() + ", "));
+    }
 }
 
 } // namespace

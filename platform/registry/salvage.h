@@ -1,0 +1,31 @@
+// What can still be read of a damaged registry file.
+#pragma once
+
+#include "platform/registry/registry_store.h"
+
+#include <vector>
+
+namespace platform {
+
+struct SalvagedKey {
+    std::string path;
+    std::string keyClass;
+};
+
+struct SalvagedValue {
+    std::string path; // as its key is spelt
+    NamedValue named;
+};
+
+// Parents come before their keys, and each value's key is among the keys.
+struct Salvage {
+    std::vector<SalvagedKey> keys;
+    std::vector<SalvagedValue> values;
+};
+
+// Takes every row that can be read, past the damaged parts of the file; a row that does not hold
+// what the registry writes is left out. It never throws, and a file that cannot be read at all
+// gives nothing.
+Salvage SalvageFrom(const std::filesystem::path& file);
+
+} // namespace platform
