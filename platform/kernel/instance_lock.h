@@ -1,11 +1,15 @@
-// Keeps one process to a data folder. The lock is the operating system's, so it goes with its
-// process however that ends.
+// Keeps one process to a data folder. The lock is a name in the abstract socket namespace made from
+// the folder's path, so it asks nothing of the folder itself, and it goes with its process however
+// that ends. Processes in different network namespaces do not see one another's locks.
 #pragma once
 
 #include "platform/kernel/service.h"
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -17,14 +21,22 @@ public:
     explicit InstanceLock(const std::filesystem::path& dataFolder);
     ~InstanceLock();
 
-    // Takes the lock if it is free. A folder that cannot be locked is nobody's.
+    // Takes the lock if it is free. A lock that cannot be taken for another reason is nobody's.
     bool HeldByAnother();
+
+    // Connects to the holder to learn its process id. The holder never accepts, so each raise
+    // stays in its queue until it ends; once the queue is full (net.core.somaxconn, 4096 by
+    // default) the holder is still found but no longer raised, and the call fails at once.
     bool RaiseHolder() const;
 
 private:
+    bool Holds() const;
     bool TryLock();
 
-    int m_file = -1;
+    std::string m_name;
+    int m_socket = -1;
+    // A forked process inherits the socket but not the lock.
+    pid_t m_holder = 0;
 };
 
 } // namespace platform
