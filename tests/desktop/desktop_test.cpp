@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -34,7 +35,8 @@ bool Eventually(const std::function<bool()>& condition)
 
 class Desktop : public testing::TestWithParam<const char*> {
 protected:
-    Process Start(const std::vector<std::string>& moreSettings = {}) const
+    Process Start(const std::vector<std::string>& moreSettings = {},
+                  const char* program = nullptr) const
     {
         std::vector<std::string> settings{
             m_display.Setting(), "XDG_DATA_HOME=" + m_dataHome.Path().string(), "SOLITAIRES_SCREEN",
@@ -42,7 +44,13 @@ protected:
         // The libraries under SDL never free everything; the headless tests look for our leaks.
         settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
-        return Process({GetParam()}, settings);
+        return Process({program ? program : GetParam()}, settings);
+    }
+
+    static const char* OtherProgram()
+    {
+        return GetParam() == std::string_view(HIGH_RES_PROGRAM) ? LOW_RES_PROGRAM
+                                                                : HIGH_RES_PROGRAM;
     }
 
     bool Shows(const RECT& area, const VirtualDisplay::Picture& picture) const
@@ -118,6 +126,31 @@ TEST_P(Desktop, AKilledInstanceDoesNotBlockTheNext)
     EXPECT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
     next.Signal(SIGHUP);
     ExpectCleanEnd(next);
+}
+
+// Without a window manager a raised window is simply the top one, so the second start is made
+// while an instance on another folder covers the first. It is made with the other program, since
+// the two must agree on the lock.
+TEST_P(Desktop, ASecondStartWhereNoDataFolderCanBeMadeRaisesTheFirstAndEnds)
+{
+    const auto file = m_dataHome.Path() / "file";
+    std::ofstream(file) << "no folder";
+    const std::string noFolder = "XDG_DATA_HOME=" + file.string();
+
+    Process first = Start({noFolder});
+    ASSERT_NO_FATAL_FAILURE(ChooseKlondike());
+    const auto table = m_display.Capture(kTable);
+    Process cover = Start();
+    ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+
+    Process second = Start({noFolder}, OtherProgram());
+    ExpectCleanEnd(second);
+    EXPECT_TRUE(Shows(kTable, table));
+
+    cover.Signal(SIGTERM);
+    ExpectCleanEnd(cover);
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().exitCode, 0);
 }
 
 TEST_P(Desktop, AWindowOfAnotherShapeShowsTheScreenInProportionAndOnlyItTakesTaps)
