@@ -111,6 +111,37 @@ TEST_F(Startup, PlayGoesOnWhereNothingCanBeStored)
     Quit();
 }
 
+// Garbage in the file's second page, where the stored keys are.
+TEST_F(Startup, ADamagedStoreKeepsTheGameItsStatisticsAndThePreferences)
+{
+    StartKlondike();
+    user->Wait(3s);
+    Choose(MenuItem::NewGame);
+    TapStock();
+    StorePreference(u"timedGame", FALSE);
+    const auto table = Table();
+    const GameStatistics statistics = Statistics();
+    ASSERT_EQ(statistics.played, 1);
+    const Preferences preferences = Prefs();
+    Quit();
+
+    const auto file = dataFolder.Path() / "registry.db";
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(4100)
+        .write(std::string(2100, '\x5a').data(), 2100);
+    PowerOn();
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
+
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(Table(), table);
+    EXPECT_EQ(Statistics(), statistics);
+    EXPECT_EQ(Prefs(), preferences);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "registry.db.damaged-1"));
+    Quit();
+}
+
 TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
 {
     const int zoom = g_bHighResBuild ? 2 : 1;
