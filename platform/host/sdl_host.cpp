@@ -28,18 +28,28 @@ bool IsSet(const char* variable)
     return value && *value;
 }
 
-// Left to itself, SDL falls back on a driver that shows nothing and calls that success.
-void ChooseVideoDriver()
+std::string Quoted(const char* variable)
+{
+    return std::string("'") + std::getenv(variable) + "'";
+}
+
+// Left to itself, SDL falls back on a driver that shows nothing and calls that success. Gives what
+// is opened, in the words of the person who started the program.
+std::string ChooseVideoDriver()
 {
     if (IsSet("DISPLAY")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         // Loading a graphics driver would take several times the game's own start-up and memory.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else if (IsSet("WAYLAND_DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
-    } else if (!IsSet("SDL_VIDEODRIVER")) {
-        throw StartupError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return "the display " + Quoted("DISPLAY");
     }
+    if (IsSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        return "the Wayland display " + Quoted("WAYLAND_DISPLAY");
+    }
+    if (!IsSet("SDL_VIDEODRIVER"))
+        throw StartupError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return "the video driver " + Quoted("SDL_VIDEODRIVER");
 }
 
 bool NextEventIsMotion()
@@ -53,7 +63,7 @@ bool NextEventIsMotion()
 
 SdlHost::Video::Video()
 {
-    ChooseVideoDriver();
+    const std::string opened = ChooseVideoDriver();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -61,7 +71,7 @@ SdlHost::Video::Video()
     // With the sentinel, a look for input can find none although some came since the last look.
     SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError(std::string("cannot open the display: ") + SDL_GetError());
+        throw StartupError("cannot open " + opened);
 }
 
 SdlHost::SdlHost() : m_signals({SIGTERM, SIGINT, SIGHUP, kRaiseSignal})
