@@ -172,15 +172,15 @@ TEST_P(Desktop, AWindowOfAnotherShapeShowsTheScreenInProportionAndOnlyItTakesTap
     ExpectCleanEnd(program);
 }
 
-TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLine)
+TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLineAfterTheProgramsName)
 {
     const auto noFonts = m_dataHome.Path() / "fonts.conf";
     std::ofstream(noFonts) << "<fontconfig><cachedir>" << m_dataHome.Path().string()
                            << "</cachedir></fontconfig>";
 
     const std::pair<std::string, const char*> cases[] = {
-        {"DISPLAY", "display"},
-        {"DISPLAY=:65000", "display"},
+        {"DISPLAY", "no display"},
+        {"DISPLAY=:65000", "cannot open the display ':65000'"},
         {"FONTCONFIG_FILE=" + noFonts.string(), "font"},
         {"SOLITAIRES_SCREEN=480x640", "WIDTHxHEIGHT@DPI"},
         {"SOLITAIRES_SCREEN=480x640@192 ", "WIDTHxHEIGHT@DPI"},
@@ -189,13 +189,32 @@ TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLine)
         {"SOLITAIRES_SCREEN=-480x640@192", "sides"},
         {"SOLITAIRES_SCREEN=480x64000@192", "sides"},
     };
+    const std::string name = std::filesystem::path(GetParam()).filename().string() + ": ";
     for (const auto& [setting, complaint] : cases) {
         SCOPED_TRACE(setting);
         const auto [exitCode, output] = Start({setting}).Wait();
         EXPECT_EQ(exitCode, EXIT_FAILURE);
+        EXPECT_TRUE(output.starts_with(name)) << output;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
+}
+
+// The box is the handheld's, and only the desktop can say which program to start instead.
+TEST_P(Desktop, TheOtherProgramsScreenIsRefusedWithTheOtherProgramsName)
+{
+    const bool isHighRes = GetParam() == std::string_view(HIGH_RES_PROGRAM);
+    Process program =
+        Start({isHighRes ? "SOLITAIRES_SCREEN=240x320@96" : "SOLITAIRES_SCREEN=480x640@192"});
+    const std::string said = program.ReadLine();
+    EXPECT_EQ(said, isHighRes
+                        ? "solitaires: the screen has 96 dpi, but this program takes only 192 "
+                          "dpi; solitaires-lowres serves every other\n"
+                        : "solitaires-lowres: the screen has 192 dpi, but this program takes "
+                          "every dpi but 192; solitaires serves that one\n");
+    ASSERT_TRUE(Eventually([&] { return m_display.Capture({240, 300, 241, 301}).front() != 0; }));
+    m_display.Do({"mousemove", "240", "20", "key", "Return"});
+    ExpectCleanEnd(program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Desktop, testing::Values(HIGH_RES_PROGRAM, LOW_RES_PROGRAM),
