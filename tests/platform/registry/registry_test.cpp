@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -490,10 +489,10 @@ TEST_P(DamagedRegistry, KeepsAllThatCanStillBeRead)
         EXPECT_EQ(kept.contains(name) ? kept.at(name) : "(lost)", data)
             << platform::ToUtf8(name.first + u"\\" + name.second);
     }
-    std::smatch count;
-    if (std::regex_search(said, count, std::regex(" keeps the ([0-9]+) values? "))) {
+    constexpr std::string_view kCount = " keeps the ";
+    if (const auto count = said.find(kCount); count != said.npos) {
         EXPECT_EQ(std::ranges::count(said, '\n'), 1);
-        EXPECT_EQ(std::stoul(count[1]), kept.size());
+        EXPECT_EQ(std::stoul(said.substr(count + kCount.size())), kept.size());
         EXPECT_EQ(ContentOf(File(".damaged-1")), file);
     } else {
         EXPECT_EQ(said, "");
