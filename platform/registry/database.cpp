@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
-constexpr int kStepsBetweenWorkChecks = 1000;
+constexpr int kStepsBetweenClockChecks = 1000;
 
 void Check(int code)
 {
@@ -40,7 +40,13 @@ bool DatabaseError::MeansDamage() const
 
 bool DatabaseError::MeansNoWriting() const
 {
-    return m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM;
+    return m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM ||
+           m_code == SQLITE_FULL;
+}
+
+bool DatabaseError::MeansReadOnlyFile() const
+{
+    return m_code == SQLITE_READONLY;
 }
 
 Statement::Statement(sqlite3* connection, const char* sql, Parameters parameters)
@@ -142,6 +148,8 @@ Database::Database(const std::filesystem::path& file, Access access)
 
 Statement Database::Query(const char* sql, Statement::Parameters parameters)
 {
+    if (IsPastDeadline())
+        throw DatabaseError(SQLITE_INTERRUPT);
     return {m_connection.get(), sql, parameters};
 }
 
@@ -166,17 +174,18 @@ bool Database::IsReadOnly() const
     return sqlite3_db_readonly(m_connection.get(), "main") == 1;
 }
 
-void Database::LimitWork(std::uint64_t steps)
+void Database::SetDeadline(std::chrono::steady_clock::time_point deadline)
 {
-    m_workLeft = steps;
+    m_deadline = deadline;
     sqlite3_progress_handler(
-        m_connection.get(), kStepsBetweenWorkChecks,
-        [](void* database) {
-            std::uint64_t& left = static_cast<Database*>(database)->m_workLeft;
-            left -= std::min<std::uint64_t>(left, kStepsBetweenWorkChecks);
-            return left == 0 ? 1 : 0;
-        },
+        m_connection.get(), kStepsBetweenClockChecks,
+        [](void* database) { return static_cast<Database*>(database)->IsPastDeadline() ? 1 : 0; },
         this);
+}
+
+bool Database::IsPastDeadline() const
+{
+    return m_deadline && std::chrono::steady_clock::now() > *m_deadline;
 }
 
 std::string Folded(std::string_view text)

@@ -3,10 +3,12 @@
 
 #include "platform/types.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,8 +26,10 @@ public:
 
     // As opposed to a sound file that is out of reach, locked or on a full disk.
     bool MeansDamage() const;
-    // The file or its folder cannot be made, or written, where it is.
+    // The file or its folder cannot be made, or written, where it is, or the disk is full.
     bool MeansNoWriting() const;
+    // Of those, that the file is there but cannot be written.
+    bool MeansReadOnlyFile() const;
 
 private:
     int m_code;
@@ -73,12 +77,13 @@ public:
     // Before any other use.
     void CheckIntegrity();
     bool IsReadOnly() const;
-    // Later statements fail once they have run about this many steps of SQLite's machine in all.
-    void LimitWork(std::uint64_t steps);
+    // Past that time, every statement fails as interrupted, one that is running included.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline);
+    bool IsPastDeadline() const;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
-    std::uint64_t m_workLeft = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
 
 // Upper case, as the platform folds names everywhere else.

@@ -3,6 +3,9 @@
 #include "platform/kernel/report.h"
 #include "platform/registry/salvage.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -58,10 +61,26 @@ void RemoveWithJournal(const fs::path& file)
     fs::remove(JournalOf(file), ignored);
 }
 
-// The stored spelling of the key, where it exists.
+// Made for this process alone, so that nothing else can be put in its place.
+std::optional<fs::path> TemporaryFile()
+{
+    std::error_code error;
+    std::string name = (fs::temp_directory_path(error) / "solitaires-registry-XXXXXX").string();
+    const int file = error ? -1 : mkstemp(name.data());
+    if (file < 0)
+        return std::nullopt;
+    close(file);
+    return name;
+}
+
+// The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
+// and files of old hold them folded, so those two are looked up before all keys are gone through.
 std::optional<std::string> StoredPath(Database& database, std::string_view path)
 {
     const std::string folded = Folded(path);
+    Statement exact = database.Query("SELECT path FROM keys WHERE path IN (?, ?)", {path, folded});
+    if (exact.NextRow())
+        return exact.Text(0);
     Statement row = database.Query("SELECT path FROM keys WHERE folded(path) = ?", {folded});
     return row.NextRow() ? std::optional(row.Text(0)) : std::nullopt;
 }
@@ -103,7 +122,7 @@ auto RegistryStore::Run(Operation operation)
         return Attempt(operation);
     } catch (const DatabaseError& error) {
         if (error.MeansNoWriting())
-            SayOnceThatNothingIsKept();
+            SayOnceThatNothingIsKept(error.MeansReadOnlyFile());
         if (!error.MeansDamage() || !ReplaceDamaged())
             throw;
     }
@@ -132,12 +151,12 @@ bool RegistryStore::HasKey(const std::string& path)
 std::optional<RegistryValue> RegistryStore::Read(const std::string& path, const std::string& name)
 {
     return Run([&](Database& database) -> std::optional<RegistryValue> {
-        const std::string foldedPath = Folded(path);
-        const std::string foldedName = Folded(name);
-        Statement row = database.Query(
-            "SELECT type, data FROM key_values "
-            "WHERE path = (SELECT path FROM keys WHERE folded(path) = ?) AND folded(name) = ?",
-            {foldedPath, foldedName});
+        const auto key = StoredPath(database, path);
+        if (!key)
+            return std::nullopt;
+        Statement row =
+            database.Query("SELECT type, data FROM key_values WHERE path = ? AND folded(name) = ?",
+                           {*key, Folded(name)});
         if (!row.NextRow())
             return std::nullopt;
         return RegistryValue{row.Number(0), row.Bytes(1)};
@@ -176,18 +195,56 @@ void RegistryStore::Open()
     m_database->CheckIntegrity();
     SetUp(*m_database);
     if (m_database->IsReadOnly())
-        SayOnceThatNothingIsKept();
+        SayOnceThatNothingIsKept(true);
+}
+
+RegistryStore::~RegistryStore()
+{
+    m_database.reset();
+    if (m_file != m_home)
+        RemoveWithJournal(m_file);
 }
 
 // The fresh file is complete before it takes the damaged one's place, and the damaged one is kept
-// beside it under another name.
+// beside it under another name. Where the folder cannot be written, a fresh file elsewhere serves
+// until the end, and the damaged one is left as it is, to be read again the next time.
 bool RegistryStore::ReplaceDamaged()
 {
+    if (m_cannotReplace)
+        return false;
     const Salvage salvage = SalvageFrom(m_file);
+    const std::string kept =
+        std::to_string(salvage.values.size()) + (salvage.values.size() == 1 ? " value" : " values");
+
     const fs::path fresh = m_file.string() + ".new";
     RemoveWithJournal(fresh);
+    if (WriteFresh(fresh, salvage)) {
+        if (const auto aside = PutInPlace(fresh)) {
+            ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
+                       kept + " that could still be read, and the damaged one was moved to " +
+                       aside->string());
+            return true;
+        }
+        RemoveWithJournal(fresh);
+    }
+
+    if (m_file == m_home) {
+        if (const auto temporary = TemporaryFile(); temporary && WriteFresh(*temporary, salvage)) {
+            m_file = *temporary;
+            ReportLine("the stored settings and games in " + m_home.string() +
+                       " are damaged; what could still be read of them, " + kept +
+                       ", serves until the program ends");
+            return true;
+        }
+    }
+    m_cannotReplace = true;
+    return false;
+}
+
+bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage)
+{
     try {
-        Database database(fresh);
+        Database database(file);
         SetUp(database);
         database.Execute("BEGIN IMMEDIATE");
         for (const SalvagedKey& key : salvage.keys)
@@ -195,44 +252,53 @@ bool RegistryStore::ReplaceDamaged()
         for (const auto& [path, named] : salvage.values)
             database.Execute(kSetValue, {path, named.name, named.value.type, named.value.data});
         database.Execute("COMMIT");
+        return true;
     } catch (const DatabaseError& error) {
-        RemoveWithJournal(fresh);
-        if (error.MeansNoWriting())
-            SayOnceThatNothingIsKept();
+        RemoveWithJournal(file);
+        if (error.MeansNoWriting() && file.parent_path() == m_home.parent_path())
+            SayOnceThatNothingIsKept(false);
         return false;
     }
+}
 
+// Gives where the damaged file went. A hard link keeps it in place until the fresh one replaces it
+// at once; without one, a failure puts everything back as it was.
+std::optional<fs::path> RegistryStore::PutInPlace(const fs::path& fresh)
+{
     const fs::path aside = UnusedNameBeside(m_file);
     std::error_code error;
     fs::create_hard_link(m_file, aside, error);
-    if (error)
+    const bool linked = !error;
+    if (!linked)
         fs::rename(m_file, aside, error);
-    if (error) {
-        RemoveWithJournal(fresh);
-        return false;
-    }
+    if (error)
+        return std::nullopt;
+
     // A journal left beside the fresh file would be played back into it.
     std::error_code ignored;
-    fs::rename(JournalOf(m_file), JournalOf(aside), ignored); // there seldom is one
+    fs::rename(JournalOf(m_file), JournalOf(aside), error); // there seldom is one
+    const bool movedJournal = !error;
     fs::remove(JournalOf(m_file), ignored);
-    fs::rename(fresh, m_file, error);
-    if (error) {
-        RemoveWithJournal(fresh);
-        return false;
-    }
 
-    const std::size_t kept = salvage.values.size();
-    ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
-               std::to_string(kept) + (kept == 1 ? " value" : " values") +
-               " that could still be read, and the damaged one was moved to " + aside.string());
-    return true;
+    fs::rename(fresh, m_file, error);
+    if (!error)
+        return aside;
+    if (linked)
+        fs::remove(aside, ignored);
+    else
+        fs::rename(aside, m_file, ignored);
+    if (movedJournal)
+        fs::rename(JournalOf(aside), JournalOf(m_file), ignored);
+    return std::nullopt;
 }
 
-void RegistryStore::SayOnceThatNothingIsKept()
+void RegistryStore::SayOnceThatNothingIsKept(bool fileIsReadOnly)
 {
     if (std::exchange(m_saidNothingIsKept, true))
         return;
-    ReportLine("cannot write in " + m_file.parent_path().string() +
+    const std::string where =
+        fileIsReadOnly ? "to " + m_home.string() : "in " + m_home.parent_path().string();
+    ReportLine("cannot write " + where +
                ", so no settings, games, best times or statistics will be kept this time");
 }
 

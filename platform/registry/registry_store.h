@@ -32,9 +32,14 @@ struct NamedValue {
 // By folded name.
 using RegistryValues = std::map<std::string, NamedValue>;
 
+struct Salvage;
+
 class RegistryStore {
 public:
-    explicit RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
+    explicit RegistryStore(const std::filesystem::path& file) : m_home(file), m_file(file) {}
+    ~RegistryStore();
+    RegistryStore(const RegistryStore&) = delete;
+    RegistryStore& operator=(const RegistryStore&) = delete;
 
     bool HasKey(const std::string& path);
     std::optional<RegistryValue> Read(const std::string& path, const std::string& name);
@@ -52,11 +57,15 @@ private:
 
     void Open();
     bool ReplaceDamaged();
-    void SayOnceThatNothingIsKept();
+    bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage);
+    std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& fresh);
+    void SayOnceThatNothingIsKept(bool fileIsReadOnly);
 
-    std::filesystem::path m_file;
+    const std::filesystem::path m_home; // in the data folder
+    std::filesystem::path m_file;       // in use
     std::optional<Database> m_database;
     bool m_saidNothingIsKept = false;
+    bool m_cannotReplace = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/registry/salvage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -9,14 +10,16 @@ namespace {
 
 using RowId = std::int64_t;
 constexpr RowId kLastRowId = std::numeric_limits<RowId>::max();
-
-// Far more than a registry of this size takes to read, and few enough to end within a second or so
-// when a damaged file leads its reader round in circles.
-constexpr std::uint64_t kMostWork = 50'000'000;
-
 // SQLite numbers the rows that it makes from 1.
 constexpr RowId kFirstRowId = 1;
+
+// Far more than a registry of this size takes to read, and short enough to wait for when a
+// damaged file leads its reader round in circles.
+constexpr std::chrono::seconds kLongestSalvage{3};
 constexpr int kRowsTriedOneByOne = 64;
+// Each row that is replaced takes a new number, so those in use lie below a few times the number
+// of values written in the file's life.
+constexpr RowId kMostRowsLookedUp = 1 << 20;
 
 constexpr const char* kRowsByName = "SELECT rowid FROM key_values "
                                     "INDEXED BY sqlite_autoindex_key_values_1 ORDER BY path, name";
@@ -43,7 +46,7 @@ public:
     {
         // Without it, a file shorter than its header says is not read at all.
         m_database.Execute("PRAGMA writable_schema = ON");
-        m_database.LimitWork(kMostWork);
+        m_database.SetDeadline(std::chrono::steady_clock::now() + kLongestSalvage);
     }
 
     void ReadKeys(const char* sql)
@@ -58,21 +61,23 @@ public:
     }
 
     // Each way stops at damage of its own. The index of the names leads to rows beyond a damaged
-    // page of the table, and going through the table finds rows that a damaged index hides.
+    // page of the table, going through the table finds rows that a damaged index hides, and a
+    // look-up of each row by its number finds those between two damaged pages.
     void ReadValues()
     {
         for (const char* sql : {kRowsByName, kRowsByNameBackwards}) {
-            for (const RowId rowId : RowIdsFromIndex(sql)) {
-                if (!m_rowsRead.contains(rowId))
-                    ReadValue(rowId);
-            }
+            for (const RowId rowId : RowIdsFromIndex(sql))
+                ReadValue(rowId);
         }
         for (auto failed = ReadValuesFrom(kFirstRowId); failed;) {
             const auto next = NextReadableStart(*failed);
             if (!next)
-                return;
+                break;
             failed = ReadValuesFrom(*next);
         }
+        const RowId last = std::min(HighestRowId(), kMostRowsLookedUp);
+        for (RowId rowId = kFirstRowId; rowId <= last && !m_database.IsPastDeadline(); ++rowId)
+            ReadValue(rowId);
     }
 
     Salvage Take()
@@ -104,6 +109,8 @@ private:
 
     void ReadValue(RowId rowId)
     {
+        if (m_rowsRead.contains(rowId))
+            return;
         try {
             Statement row = m_database.Query(kValueAt, {rowId});
             if (row.NextRow())
@@ -112,7 +119,8 @@ private:
         }
     }
 
-    // Gives the row at which reading failed, or nothing once every row is read.
+    // Gives where reading failed, or nothing once every row is read. A damaged page can give rows
+    // out of their order, which must not lead back to where reading has been.
     std::optional<RowId> ReadValuesFrom(RowId first)
     {
         RowId failsAt = first;
@@ -122,7 +130,7 @@ private:
                 AddValue(rows);
                 if (rowId == kLastRowId)
                     break;
-                failsAt = rowId + 1;
+                failsAt = std::max(failsAt, rowId + 1);
             }
             return std::nullopt;
         } catch (const DatabaseError&) {
@@ -130,9 +138,9 @@ private:
         }
     }
 
-    // Where reading from the rows on can start again, as close after the damage as it can: the
-    // next few rows are tried one by one, and beyond them a start is sought further and further
-    // ahead, and then back towards the damage.
+    // Where reading from the rows on can start again, close after the damage: the next few rows
+    // are tried one by one, and beyond them a start is sought further and further ahead, and then
+    // back towards the damage. Rows that this passes over are found by their numbers.
     std::optional<RowId> NextReadableStart(RowId unreadable)
     {
         for (int tried = 0; tried < kRowsTriedOneByOne; ++tried) {
@@ -167,8 +175,21 @@ private:
         }
     }
 
+    RowId HighestRowId()
+    {
+        RowId highest = m_rowsRead.empty() ? 0 : *m_rowsRead.rbegin();
+        try {
+            Statement row = m_database.Query("SELECT max(rowid) FROM key_values");
+            if (row.NextRow() && row.IsInteger(0))
+                highest = std::max(highest, row.Integer(0));
+        } catch (const DatabaseError&) {
+        }
+        return highest;
+    }
+
     void AddValue(const Statement& row)
     {
+        m_rowsRead.insert(row.Integer(0));
         if (!row.IsText(1) || !row.IsText(2) || !row.IsInteger(3) || !row.IsBytes(4))
             return;
         const std::string path = row.Text(1);
@@ -177,7 +198,6 @@ private:
             return;
 
         AddKeys(path, "");
-        m_rowsRead.insert(row.Integer(0));
         const std::string name = row.Text(2);
         Row read{row.Integer(0), {name, {static_cast<DWORD>(type), row.Bytes(4)}}};
         // Of two rows for one value, which only damage can leave, the later written is newer.

@@ -384,6 +384,45 @@ void Scribble(std::string& file, std::size_t from, std::size_t length, unsigned 
         file[at] = static_cast<char>(random());
 }
 
+std::size_t PageStart(std::size_t page)
+{
+    return (page - 1) * kPageSize;
+}
+
+// The leaf of the values' table that holds the most of them. Page 1 is the schema's.
+std::size_t FullestLeafOfValues(const std::string& file)
+{
+    constexpr char kTableLeaf = 0x0D;
+    std::size_t fullest = 0;
+    int mostCells = 0;
+    for (std::size_t page = 2; PageStart(page + 1) <= file.size(); ++page) {
+        const auto* header = reinterpret_cast<const unsigned char*>(&file[PageStart(page)]);
+        const int cells = header[3] << 8 | header[4];
+        if (header[0] == kTableLeaf && cells > mostCells)
+            std::tie(fullest, mostCells) = std::pair(page, cells);
+    }
+    return fullest;
+}
+
+// The cell's offset in the file. Cells are in the order of their rows.
+std::size_t CellOf(const std::string& file, std::size_t page, int cell)
+{
+    const std::size_t pointer = PageStart(page) + 8 + 2 * cell;
+    return PageStart(page) + (static_cast<unsigned char>(file[pointer]) << 8 |
+                              static_cast<unsigned char>(file[pointer + 1]));
+}
+
+// A row that seems to come before all others, and after it one that cannot be read. Each row
+// number and size here fits in a byte.
+void PutARowOutOfOrder(std::string& file)
+{
+    const std::size_t page = FullestLeafOfValues(file);
+    const std::size_t early = CellOf(file, page, 5);
+    file[early + 1] = 1;
+    const std::size_t broken = CellOf(file, page, 6);
+    file[broken + 2] = 0x7F; // the length of the record's header
+}
+
 struct DamageCase {
     const char* name;
     Damage damage;
@@ -406,6 +445,14 @@ const DamageCase kDamageCases[] = {
          Scribble(file, 4 * kPageSize, kPageSize, 4);
      },
      0, 0.6},
+    {"every other page of values, and the index",
+     [](std::string& file) {
+         Scribble(file, 3 * kPageSize, kPageSize, 5);
+         for (std::size_t at = 5 * kPageSize; at < file.size(); at += 2 * kPageSize)
+             Scribble(file, at, kPageSize, static_cast<unsigned>(at));
+     },
+     0.3, 0.3},
+    {"a row out of order", PutARowOutOfOrder, 0.9, 0.9},
     {"the header's first bytes", [](std::string& file) { Scribble(file, 0, 16, 5); }, 0, 0},
     {"the header's page count", [](std::string& file) { Scribble(file, 28, 4, 6); }, 0.9, 0.9},
     {"the file cut short", [](std::string& file) { file.resize(file.size() * 2 / 3); }, 0.3, 0.3},
@@ -419,9 +466,9 @@ const DamageCase kDamageCases[] = {
 
 using ValueSet = std::map<std::pair<std::u16string, std::u16string>, std::string>;
 
-// What SQLite can still read of the values: through the index of their names, or by going
-// through the table from the start until the first damage. A row whose own name or type is damaged
-// is no longer the value.
+// What SQLite can still read of the values: through the index of their names, by their rows'
+// numbers, or by going through the table from the start until the first damage. A row whose own
+// name or type is damaged is no longer the value.
 ValueSet ReadableBySqlite(const fs::path& file, const std::vector<StoredValue>& values)
 {
     std::set<std::pair<std::string, std::string>> written;
@@ -452,6 +499,16 @@ ValueSet ReadableBySqlite(const fs::path& file, const std::vector<StoredValue>& 
             } catch (const platform::DatabaseError&) {
             }
         }
+        // Each value was written once, so their rows are numbered from 1 on.
+        for (std::int64_t rowId = 1; rowId <= static_cast<std::int64_t>(values.size()); ++rowId) {
+            try {
+                auto row = database.Query(
+                    "SELECT path, name, type, data FROM key_values WHERE rowid = ?", {rowId});
+                if (row.NextRow())
+                    take(row);
+            } catch (const platform::DatabaseError&) {
+            }
+        }
         for (auto rows = database.Query("SELECT path, name, type, data FROM key_values");
              rows.NextRow();)
             take(rows);
@@ -477,11 +534,14 @@ TEST_P(DamagedRegistry, KeepsAllThatCanStillBeRead)
 
     Restart();
     testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
     ValueSet kept;
     for (const StoredValue& value : values) {
         if (auto data = Get(Create(value.path.c_str()), value.name.c_str()))
             kept[{value.path, value.name}] = *data;
     }
+    // A reader that went round in circles would be stopped only after three seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_GE(kept.size(), GetParam().keptAtLeast * values.size());
@@ -508,6 +568,37 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedRegistry, testing::ValuesIn(kDamageCases
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// Where no file can be made beside the damaged one, what can be read of it serves from elsewhere,
+// and the damaged file is left to be read again the next time.
+TEST_F(Registry, WhereNoFreshFileCanBeMadeWhatCanBeReadServesUntilTheEnd)
+{
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    std::string damaged = ContentOf(File());
+    Scribble(damaged, 4100, 2100, 1);
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged;
+    fs::create_directories(File(".new") / "in the way");
+    const fs::path temporary = m_folder.Path() / "temporary";
+    fs::create_directory(temporary);
+    setenv("TMPDIR", temporary.c_str(), 1);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+        EXPECT_EQ(Get(Create(kGame), u"late"), std::nullopt);
+        Store(kGame, u"late", "for now");
+        EXPECT_EQ(Get(Create(kGame), u"late"), "for now");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr("what could still be read of them, 1 value, serves"));
+        EXPECT_FALSE(fs::is_empty(temporary));
+        m_device.reset();
+        EXPECT_TRUE(fs::is_empty(temporary));
+        EXPECT_EQ(ContentOf(File()), damaged);
+    }
+    unsetenv("TMPDIR");
+}
 
 TEST_F(Registry, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
 {
