@@ -96,6 +96,18 @@ bool InstanceLock::RaiseHolder() const
     return raised;
 }
 
+void InstanceLock::ForgetRaises()
+{
+    if (!Holds())
+        return;
+    while (true) {
+        const int connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            return;
+        close(connection);
+    }
+}
+
 bool InstanceLock::Holds() const
 {
     return m_socket >= 0 && m_holder == getpid();
@@ -105,7 +117,7 @@ bool InstanceLock::Holds() const
 // keeps the name taken and the bind below fails.
 bool InstanceLock::TryLock()
 {
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0)
         return false;
     const AbstractAddress name(m_name);

@@ -24,10 +24,12 @@ public:
     // Takes the lock if it is free. A lock that cannot be taken for another reason is nobody's.
     bool HeldByAnother();
 
-    // Connects to the holder to learn its process id. The holder never accepts, so each raise
-    // stays in its queue until it ends; once the queue is full (net.core.somaxconn, 4096 by
-    // default) the holder is still found but no longer raised, and the call fails at once.
+    // Connects to the holder to learn its process id. The connection waits in the holder's queue
+    // until the holder forgets it; were the queue full, the holder would still be found but no
+    // longer raised, and the call fails at once.
     bool RaiseHolder() const;
+    // In the holder, once it has been asked to come forward.
+    void ForgetRaises();
 
 private:
     bool Holds() const;

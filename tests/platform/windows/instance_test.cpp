@@ -35,6 +35,39 @@ TEST_F(Instances, AWindowIsFoundByItsClassInThisProcessOrTheOneThatHoldsTheLock)
     EXPECT_EQ(m_device.Host().TimesRaised(), 1);
 }
 
+// Raises the running instance from a forked process until one fails, and gives how many went.
+int RaisesUntilOneFails()
+{
+    constexpr int kMost = 100'000;
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    const pid_t raiser = fork();
+    if (raiser == 0) {
+        int raised = 0;
+        while (raised < kMost && SetForegroundWindow(FindWindowW(u"Elsewhere", nullptr)))
+            ++raised;
+        _exit(write(ends[1], &raised, sizeof raised) == sizeof raised ? 0 : 1);
+    }
+    close(ends[1]);
+    int raised = -1;
+    if (read(ends[0], &raised, sizeof raised) != sizeof raised)
+        raised = -1;
+    close(ends[0]);
+    waitpid(raiser, nullptr, 0);
+    return raised;
+}
+
+// Each raise waits in the running instance's queue until the instance comes forward.
+TEST_F(Instances, TheRunningOneForgetsTheRaisesThatItHasHeard)
+{
+    const int room = RaisesUntilOneFails();
+    ASSERT_GT(room, 0);
+    EXPECT_EQ(RaisesUntilOneFails(), 0);
+    m_user.Send(platform::input::RaiseRequested{});
+    EXPECT_EQ(RaisesUntilOneFails(), room);
+}
+
 // Another process with a device on the folder, which tells of each request to come forward.
 class Holder {
 public:
