@@ -148,15 +148,24 @@ bool RegistryStore::HasKey(const std::string& path)
     return Run([&](Database& database) { return StoredPath(database, path).has_value(); });
 }
 
+// As with keys, the spellings as written and folded are looked up before all names are gone
+// through.
 std::optional<RegistryValue> RegistryStore::Read(const std::string& path, const std::string& name)
 {
     return Run([&](Database& database) -> std::optional<RegistryValue> {
+        const std::string foldedName = Folded(name);
+        Statement exact = database.Query(
+            "SELECT type, data FROM key_values WHERE path IN (?, ?) AND name IN (?, ?)",
+            {path, Folded(path), name, foldedName});
+        if (exact.NextRow())
+            return RegistryValue{exact.Number(0), exact.Bytes(1)};
+
         const auto key = StoredPath(database, path);
         if (!key)
             return std::nullopt;
         Statement row =
             database.Query("SELECT type, data FROM key_values WHERE path = ? AND folded(name) = ?",
-                           {*key, Folded(name)});
+                           {*key, foldedName});
         if (!row.NextRow())
             return std::nullopt;
         return RegistryValue{row.Number(0), row.Bytes(1)};
