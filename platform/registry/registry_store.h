@@ -16,7 +16,7 @@ namespace platform {
 // path starts with the other's.
 constexpr char kKeySeparator = '\\';
 
-// The key itself and each of the keys above it.
+// The keys from the top down to the one at the path.
 std::vector<std::string_view> KeysDownTo(std::string_view path);
 
 struct RegistryValue {
