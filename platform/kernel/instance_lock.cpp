@@ -1,135 +1,162 @@
 #include "platform/kernel/instance_lock.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
+#include "platform/kernel/report.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cstddef>
-#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Both programs must agree on the name, so the hash is one of fixed definition.
-std::uint64_t Fnv1a(std::string_view bytes)
+Descriptor OpenProcess(pid_t process)
 {
-    std::uint64_t hash = 0xCBF2'9CE4'8422'2325;
-    for (const unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x0000'0100'0000'01B3;
+    return Descriptor(static_cast<int>(syscall(SYS_pidfd_open, process, 0)));
+}
+
+bool Signal(const Descriptor& process, int signal)
+{
+    return syscall(SYS_pidfd_send_signal, process.Get(), signal, nullptr, 0) == 0;
+}
+
+bool IsAlive(const Descriptor& process)
+{
+    return Signal(process, 0) || errno == EPERM;
+}
+
+// Its real and effective user are both this process's effective one. Nothing where that cannot be
+// read.
+std::optional<bool> IsOfThisUser(pid_t process)
+{
+    const Descriptor file(
+        open(("/proc/" + std::to_string(process) + "/status").c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file)
+        return std::nullopt;
+    std::string status(4096, '\0');
+    const ssize_t length = read(file.Get(), status.data(), status.size());
+    status.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+
+    constexpr std::string_view kUsers = "\nUid:";
+    const std::size_t start = status.find(kUsers);
+    if (start == std::string::npos)
+        return std::nullopt;
+    const char* next = status.data() + start + kUsers.size();
+    const char* const end = status.data() + status.size();
+    for (int user = 0; user < 2; ++user) {
+        while (next < end && (*next == '\t' || *next == ' '))
+            ++next;
+        uid_t id = 0;
+        const auto [after, error] = std::from_chars(next, end, id);
+        if (error != std::errc{})
+            return std::nullopt;
+        if (id != geteuid())
+            return false;
+        next = after;
     }
-    return hash;
+    return true;
 }
-
-// The same folder is often spelled in different ways, and it may not exist.
-fs::path NormalPath(const fs::path& folder)
-{
-    std::error_code error;
-    fs::path path = fs::absolute(folder, error);
-    if (error)
-        path = folder;
-    if (fs::path canonical = fs::weakly_canonical(path, error); !error)
-        path = std::move(canonical);
-    path = path.lexically_normal();
-    return path.has_filename() ? path : path.parent_path();
-}
-
-std::string LockName(const fs::path& dataFolder)
-{
-    char digits[16];
-    const std::uint64_t hash = Fnv1a(NormalPath(dataFolder).native());
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), hash, 16).ptr;
-    return "solitaires/instance/" + std::string(digits, end);
-}
-
-struct AbstractAddress {
-    explicit AbstractAddress(std::string_view name)
-        : length(static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size()))
-    {
-        name.copy(address.sun_path + 1, sizeof address.sun_path - 1);
-    }
-
-    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address); }
-
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    socklen_t length;
-};
 
 } // namespace
 
-InstanceLock::InstanceLock(const std::filesystem::path& dataFolder) : m_name(LockName(dataFolder))
-{
-    TryLock();
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (m_socket >= 0)
-        close(m_socket);
-}
-
 bool InstanceLock::HeldByAnother()
 {
-    return !Holds() && !TryLock() && errno == EADDRINUSE;
+    if (Holds())
+        return false;
+    // A holder that cannot be asked to come forward may have just ended, leaving the lock free.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (TryLock() != LockFile::Outcome::Held)
+            return false;
+        if (m_reach == Reach::Raisable)
+            return true;
+    }
+    return true;
 }
 
 bool InstanceLock::RaiseHolder() const
 {
     if (Holds())
         return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0)
-        return false;
-    const AbstractAddress holder(m_name);
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    // The process id is 0 when the holder lives in another namespace.
-    const bool raised = connect(socket, holder.Get(), holder.length) == 0 &&
-                        getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-                        credentials.pid > 0 && kill(credentials.pid, kRaiseSignal) == 0;
-    close(socket);
-    return raised;
-}
+    if (m_holder && Signal(m_holder, kRaiseSignal))
+        return true;
 
-void InstanceLock::ForgetRaises()
-{
-    if (!Holds())
-        return;
-    while (true) {
-        const int connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0)
-            return;
-        close(connection);
+    const std::string folder = m_dataFolder.string();
+    switch (m_holder ? Reach::Ended : m_reach) {
+    case Reach::OtherUser:
+        ReportLine("another user's instance runs on " + folder +
+                   ", so this one does not start, and that one is not asked to come forward");
+        break;
+    case Reach::Ended:
+        ReportLine("the instance that ran on " + folder +
+                   " ended as it was to come forward; "
+                   "start again");
+        break;
+    default:
+        ReportLine("an instance runs on " + folder +
+                   " out of this one's sight, as in a sandbox of its own, so it cannot be "
+                   "brought to the front");
     }
+    return false;
 }
 
 bool InstanceLock::Holds() const
 {
-    return m_socket >= 0 && m_holder == getpid();
+    return m_lock && m_lockedBy == getpid();
 }
 
-// A socket that holds the name lives until its last copy closes, so one inherited by this process
-// keeps the name taken and the bind below fails.
-bool InstanceLock::TryLock()
+// Where the data folder cannot hold a lock, the user's own folder does.
+LockFile::Outcome InstanceLock::TryLock()
 {
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0)
-        return false;
-    const AbstractAddress name(m_name);
-    if (bind(socket, name.Get(), name.length) != 0 || listen(socket, SOMAXCONN) != 0) {
-        const int error = errno;
-        close(socket);
-        errno = error;
-        return false;
+    for (const auto open : {&LockFile::InFolder, &LockFile::ForFolder}) {
+        std::optional<LockFile> file = open(m_dataFolder);
+        if (!file)
+            continue;
+        switch (file->TryLock()) {
+        case LockFile::Outcome::Taken:
+            m_lock = std::move(file);
+            m_lockedBy = getpid();
+            return LockFile::Outcome::Taken;
+        case LockFile::Outcome::Held:
+            FindHolder(*file);
+            return LockFile::Outcome::Held;
+        case LockFile::Outcome::Unavailable:
+            break;
+        }
     }
-    m_socket = socket;
-    m_holder = getpid();
-    return true;
+    return LockFile::Outcome::Unavailable;
+}
+
+// Once the holder is open, no other process can take its place under its id. It is still the
+// holder if the lock is still held by that id, and what was read of it is its own if it is still
+// there afterwards.
+void InstanceLock::FindHolder(const LockFile& file)
+{
+    m_holder = Descriptor();
+    const pid_t holder = file.Holder();
+    if (holder == 0) {
+        m_reach = Reach::OutOfSight;
+        return;
+    }
+    Descriptor process = OpenProcess(holder);
+    if (!process || file.Holder() != holder) {
+        m_reach = Reach::Ended;
+        return;
+    }
+    const std::optional<bool> ofThisUser = IsOfThisUser(holder);
+    if (!IsAlive(process))
+        m_reach = Reach::Ended;
+    else if (!ofThisUser)
+        m_reach = Reach::OutOfSight;
+    else if (!*ofThisUser)
+        m_reach = Reach::OtherUser;
+    else {
+        m_holder = std::move(process);
+        m_reach = Reach::Raisable;
+    }
 }
 
 } // namespace platform

@@ -1,15 +1,16 @@
-// Keeps one process to a data folder. The lock is a name in the abstract socket namespace made from
-// the folder's path, so it asks nothing of the folder itself, and it goes with its process however
-// that ends. Processes in different network namespaces do not see one another's locks.
+// Keeps one process of this user to a data folder. The lock is a file in the folder where the
+// folder can hold one, and otherwise a file in a folder of this user's alone, named after the data
+// folder; either way it goes with its process however that ends. Only a process of this user that
+// holds the lock is ever asked to come to the front.
 #pragma once
 
+#include "platform/kernel/descriptor.h"
+#include "platform/kernel/lock_file.h"
 #include "platform/kernel/service.h"
-
-#include <sys/types.h>
 
 #include <csignal>
 #include <filesystem>
-#include <string>
+#include <optional>
 
 namespace platform {
 
@@ -18,27 +19,30 @@ constexpr int kRaiseSignal = SIGURG;
 
 class InstanceLock : public Service<InstanceLock> {
 public:
-    explicit InstanceLock(const std::filesystem::path& dataFolder);
-    ~InstanceLock();
+    explicit InstanceLock(std::filesystem::path dataFolder) : m_dataFolder(std::move(dataFolder)) {}
 
-    // Takes the lock if it is free. A lock that cannot be taken for another reason is nobody's.
+    // Takes the lock if it is free, and otherwise finds the instance that holds it; a lock that
+    // cannot be had at all is nobody's. Nothing is taken before the first call, so a process that
+    // never asks keeps no other from starting.
     bool HeldByAnother();
 
-    // Connects to the holder to learn its process id. The connection waits in the holder's queue
-    // until the holder forgets it; were the queue full, the holder would still be found but no
-    // longer raised, and the call fails at once.
+    // Asks the instance that HeldByAnother found to come to the front. Where it cannot be asked,
+    // says why in one line.
     bool RaiseHolder() const;
-    // In the holder, once it has been asked to come forward.
-    void ForgetRaises();
 
 private:
-    bool Holds() const;
-    bool TryLock();
+    enum class Reach { Raisable, OutOfSight, OtherUser, Ended };
 
-    std::string m_name;
-    int m_socket = -1;
-    // A forked process inherits the socket but not the lock.
-    pid_t m_holder = 0;
+    bool Holds() const;
+    LockFile::Outcome TryLock();
+    void FindHolder(const LockFile& file);
+
+    const std::filesystem::path m_dataFolder;
+    std::optional<LockFile> m_lock;
+    // A forked process inherits the file but not the lock.
+    pid_t m_lockedBy = 0;
+    Descriptor m_holder; // the process, once it is known to be the holder
+    Reach m_reach = Reach::OutOfSight;
 };
 
 } // namespace platform

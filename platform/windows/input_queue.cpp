@@ -1,7 +1,6 @@
 #include "platform/windows/input_queue.h"
 
 #include "platform/kernel/environment.h"
-#include "platform/kernel/instance_lock.h"
 #include "platform/windows/activation.h"
 #include "platform/windows/display.h"
 #include "platform/windows/keyboard.h"
@@ -83,7 +82,6 @@ Outcome Process(input::CloseRequested)
 
 Outcome Process(input::RaiseRequested)
 {
-    InstanceLock::Current().ForgetRaises();
     CurrentHost().Raise();
     return std::nullopt;
 }

@@ -2,17 +2,30 @@
 #include "tests/platform/windows/probe.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+HWND FindRunning()
+{
+    return FindWindowW(u"Elsewhere", nullptr);
+}
 
 using Instances = WindowTest;
 
@@ -21,12 +34,12 @@ TEST_F(Instances, AWindowIsFoundByItsClassInThisProcessOrTheOneThatHoldsTheLock)
     Probe window(kPlain);
     EXPECT_EQ(FindWindowW(u"Probe", nullptr), window);
     EXPECT_EQ(FindWindowW(u"Probe", u"Another"), nullptr);
-    EXPECT_EQ(FindWindowW(u"Elsewhere", nullptr), nullptr);
+    EXPECT_EQ(FindRunning(), nullptr) << "this one takes the lock";
 
     // A forked process does not inherit the lock, so to it this one is the running instance.
     const pid_t second = fork();
     if (second == 0)
-        _exit(SetForegroundWindow(FindWindowW(u"Elsewhere", nullptr)) ? 0 : 1);
+        _exit(SetForegroundWindow(FindRunning()) ? 0 : 1);
     int status = -1;
     waitpid(second, &status, 0);
     EXPECT_EQ(status, 0);
@@ -35,55 +48,44 @@ TEST_F(Instances, AWindowIsFoundByItsClassInThisProcessOrTheOneThatHoldsTheLock)
     EXPECT_EQ(m_device.Host().TimesRaised(), 1);
 }
 
-// Raises the running instance from a forked process until one fails, and gives how many went.
-int RaisesUntilOneFails()
+// Setting up a forked process: another user, a namespace of its own.
+using Preparation = std::function<void()>;
+
+[[noreturn]] void Fail(const char* what)
 {
-    constexpr int kMost = 100'000;
-    int ends[2];
-    if (pipe(ends) != 0)
-        return -1;
-    const pid_t raiser = fork();
-    if (raiser == 0) {
-        int raised = 0;
-        while (raised < kMost && SetForegroundWindow(FindWindowW(u"Elsewhere", nullptr)))
-            ++raised;
-        _exit(write(ends[1], &raised, sizeof raised) == sizeof raised ? 0 : 1);
-    }
-    close(ends[1]);
-    int raised = -1;
-    if (read(ends[0], &raised, sizeof raised) != sizeof raised)
-        raised = -1;
-    close(ends[0]);
-    waitpid(raiser, nullptr, 0);
-    return raised;
+    perror(what);
+    _exit(101);
 }
 
-// Each raise waits in the running instance's queue until the instance comes forward.
-TEST_F(Instances, TheRunningOneForgetsTheRaisesThatItHasHeard)
+void BecomeNobody()
 {
-    const int room = RaisesUntilOneFails();
-    ASSERT_GT(room, 0);
-    EXPECT_EQ(RaisesUntilOneFails(), 0);
-    m_user.Send(platform::input::RaiseRequested{});
-    EXPECT_EQ(RaisesUntilOneFails(), room);
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+        setuid(nobody->pw_uid) != 0)
+        Fail("cannot become nobody");
 }
 
-// Another process with a device on the folder, which tells of each request to come forward.
+// Another process with a device on the folder, which tells whether it runs, and then of each
+// request to come forward.
 class Holder {
 public:
-    explicit Holder(const fs::path& dataFolder)
+    explicit Holder(const fs::path& dataFolder, const Preparation& prepare = {}, bool looks = true)
     {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0 || (m_id = fork()) < 0)
             throw std::runtime_error("cannot start a holder");
         if (m_id == 0) {
             close(ends[0]);
-            Hold(dataFolder, ends[1]);
+            if (prepare)
+                prepare();
+            Hold(dataFolder, looks, ends[1]);
         }
         close(ends[1]);
         m_reports = ends[0];
-        if (!Heard())
+        const auto report = Heard(10'000);
+        if (!report)
             throw std::runtime_error("the holder did not start");
+        m_runs = *report == '+';
     }
 
     ~Holder()
@@ -95,7 +97,9 @@ public:
     Holder(const Holder&) = delete;
     Holder& operator=(const Holder&) = delete;
 
-    bool Raised() { return Heard(); }
+    bool Runs() const { return m_runs; }
+    bool Raised() { return Heard(10'000).has_value(); }
+    bool NotRaised() { return !Heard(300).has_value(); }
 
     void Kill()
     {
@@ -107,7 +111,7 @@ public:
 
 private:
     // The signal is blocked before the lock can be seen, so that none is lost.
-    [[noreturn]] static void Hold(const fs::path& dataFolder, int reports)
+    [[noreturn]] static void Hold(const fs::path& dataFolder, bool looks, int reports)
     {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         sigset_t raise;
@@ -116,89 +120,278 @@ private:
         sigprocmask(SIG_BLOCK, &raise, nullptr);
         try {
             TestDevice device{{.dataFolder = dataFolder}};
-            int signal = 0;
-            do {
-                if (write(reports, "!", 1) != 1)
-                    break;
-            } while (sigwait(&raise, &signal) == 0);
+            const char* runs = !looks || !FindRunning() ? "+" : "-";
+            if (write(reports, runs, 1) == 1) {
+                int signal = 0;
+                while (sigwait(&raise, &signal) == 0 && write(reports, "!", 1) == 1) {
+                }
+            }
         } catch (...) {
         }
         _exit(1);
     }
 
-    bool Heard()
+    std::optional<char> Heard(int milliseconds)
     {
         pollfd reports{.fd = m_reports, .events = POLLIN};
         char report = 0;
-        return poll(&reports, 1, 10'000) == 1 && read(m_reports, &report, 1) == 1;
+        if (poll(&reports, 1, milliseconds) == 1 && read(m_reports, &report, 1) == 1)
+            return report;
+        return std::nullopt;
     }
 
     pid_t m_id = 0;
     int m_reports = -1;
+    bool m_runs = false;
 };
+
+// How a second start on the folder in a forked process went, and what it said on standard error.
+struct SecondStart {
+    enum Outcome { kRuns = 10, kRaisedTheFirst, kRaisedNothing };
+
+    int outcome;
+    std::string said;
+};
+
+int StartOn(const fs::path& dataFolder)
+{
+    TestDevice device{{.dataFolder = dataFolder}};
+    const HWND running = FindRunning();
+    if (!running)
+        return SecondStart::kRuns;
+    return SetForegroundWindow(running) ? SecondStart::kRaisedTheFirst
+                                        : SecondStart::kRaisedNothing;
+}
+
+SecondStart StartSecond(const fs::path& dataFolder, const Preparation& prepare = {})
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot start a second instance");
+    const pid_t second = fork();
+    if (second == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDERR_FILENO);
+        if (prepare)
+            prepare();
+        int outcome = 100;
+        try {
+            outcome = StartOn(dataFolder);
+        } catch (...) {
+        }
+        _exit(outcome);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t length; (length = read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(length));
+    close(ends[0]);
+    int status = 0;
+    waitpid(second, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+// A process in a process namespace of its own, as in a sandbox, sees no process outside it.
+void EnterProcessNamespace()
+{
+    if (unshare(CLONE_NEWPID) != 0)
+        Fail("unshare");
+    const pid_t inside = fork();
+    if (inside < 0)
+        Fail("fork");
+    if (inside > 0) {
+        int status = 0;
+        waitpid(inside, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 102);
+    }
+}
 
 class InstancesOfAFolder : public testing::Test {
 protected:
-    HWND FindRunning() const { return FindWindowW(u"Elsewhere", nullptr); }
+    // The users' own folders are made under this test's, and another user can reach what it holds.
+    InstancesOfAFolder()
+    {
+        fs::permissions(m_folder.Path(), fs::perms(0755));
+        fs::create_directory(Temporary());
+        fs::permissions(Temporary(), fs::perms(01777));
+        Save("TMPDIR");
+        Save("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", Temporary().c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    ~InstancesOfAFolder() override
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+    fs::path Temporary() const { return m_folder.Path() / "tmp"; }
+
+    // Permissions would not keep the superuser out, but a file in the folder's place does.
+    fs::path Unmakeable() const
+    {
+        const fs::path obstacle = m_folder.Path() / "obstacle";
+        std::ofstream{obstacle};
+        return obstacle / "data";
+    }
+
+    static void RequireRoot()
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "needs the superuser";
+    }
 
     TemporaryFolder m_folder;
+
+private:
+    void Save(const std::string& name)
+    {
+        const char* value = std::getenv(name.c_str());
+        m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
-// Permissions would not keep the superuser out, but a file in the folder's place does.
 TEST_F(InstancesOfAFolder, SeeOneAnotherWhereTheFolderCannotBeMadeAndAKilledOneBlocksNothing)
 {
-    const fs::path obstacle = m_folder.Path() / "obstacle";
-    std::ofstream{obstacle};
-    const fs::path dataFolder = obstacle / "data";
-
+    const fs::path dataFolder = Unmakeable();
     Holder killed(dataFolder);
-    {
-        TestDevice device{{.dataFolder = dataFolder}};
-        ASSERT_NE(FindRunning(), nullptr);
-        EXPECT_TRUE(SetForegroundWindow(FindRunning()));
-        EXPECT_TRUE(killed.Raised());
-    }
+    ASSERT_TRUE(killed.Runs());
+    EXPECT_EQ(StartSecond(dataFolder).outcome, SecondStart::kRaisedTheFirst);
+    EXPECT_TRUE(killed.Raised());
     killed.Kill();
 
     Holder next(dataFolder);
-    TestDevice device{{.dataFolder = dataFolder}};
-    ASSERT_NE(FindRunning(), nullptr);
-    EXPECT_TRUE(SetForegroundWindow(FindRunning()));
+    ASSERT_TRUE(next.Runs());
+    EXPECT_EQ(StartSecond(dataFolder).outcome, SecondStart::kRaisedTheFirst);
     EXPECT_TRUE(next.Raised());
 }
 
 TEST_F(InstancesOfAFolder, AreOneHoweverThePathIsWrittenAndOnlyForThatFolder)
 {
-    const fs::path dataFolder = m_folder.Path() / "data";
     fs::create_directory_symlink(m_folder.Path(), m_folder.Path() / "link");
-    Holder holder(dataFolder);
+    const fs::path parents[] = {m_folder.Path(), Unmakeable().parent_path()};
+    for (const fs::path& parent : parents) {
+        const fs::path dataFolder = parent / "data";
+        const fs::path viaLink =
+            m_folder.Path() / "." / "link" / parent.lexically_relative(m_folder.Path()) / "data";
+        Holder holder(dataFolder);
+        ASSERT_TRUE(holder.Runs());
 
-    const std::pair<fs::path, bool> cases[] = {
-        {dataFolder, true},
-        {dataFolder / "", true},
-        {dataFolder / "more" / "..", true},
-        {m_folder.Path() / "." / "link" / "data", true},
-        {fs::relative(dataFolder), true},
-        {m_folder.Path() / "Data", false},
-        {dataFolder / "more", false},
-        {m_folder.Path(), false},
-    };
-    for (const auto& [spelling, sameFolder] : cases) {
-        SCOPED_TRACE(spelling);
-        TestDevice device{{.dataFolder = spelling}};
-        EXPECT_EQ(FindRunning() != nullptr, sameFolder);
+        const std::pair<fs::path, bool> cases[] = {
+            {dataFolder, true},
+            {dataFolder / "", true},
+            {dataFolder / "more" / "..", true},
+            {viaLink.lexically_normal(), true},
+            {fs::relative(dataFolder), true},
+            {parent / "Data", false},
+            {dataFolder / "more", false},
+            {parent, false},
+        };
+        for (const auto& [spelling, sameFolder] : cases) {
+            SCOPED_TRACE(spelling);
+            TestDevice device{{.dataFolder = spelling}};
+            EXPECT_EQ(FindRunning() != nullptr, sameFolder);
+        }
     }
+}
+
+// A second path to a folder, such as a bind mount, leads to the same registry.
+TEST_F(InstancesOfAFolder, AreOneThroughASecondPathToTheSameFolder)
+{
+    RequireRoot();
+    const fs::path bound = m_folder.Path() / "bound";
+    fs::create_directory(bound);
+    const Preparation bindTheFolder = [&] {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(m_folder.Path().c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            Fail("cannot bind the folder");
+    };
+    for (const fs::path& dataFolder : {m_folder.Path() / "data", Unmakeable()}) {
+        SCOPED_TRACE(dataFolder);
+        Holder holder(dataFolder);
+        ASSERT_TRUE(holder.Runs());
+        EXPECT_EQ(StartSecond(bound / dataFolder.lexically_relative(m_folder.Path()), bindTheFolder)
+                      .outcome,
+                  SecondStart::kRaisedTheFirst);
+        EXPECT_TRUE(holder.Raised());
+    }
+}
+
+// Only a process that really runs on the folder can hold its lock, and only one of this user's is
+// ever asked to come forward.
+TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
+{
+    RequireRoot();
+    const fs::path ours = m_folder.Path() / "ours";
+    fs::create_directory(ours);
+
+    {
+        Holder theirs(ours, BecomeNobody);
+        EXPECT_TRUE(theirs.Runs()) << "it runs, keeping nothing";
+        EXPECT_EQ(StartSecond(ours).outcome, SecondStart::kRuns);
+        EXPECT_TRUE(theirs.NotRaised());
+    }
+    {
+        Holder holder(ours);
+        ASSERT_TRUE(holder.Runs());
+        EXPECT_EQ(StartSecond(ours, BecomeNobody).outcome, SecondStart::kRuns);
+        EXPECT_TRUE(holder.NotRaised());
+    }
+
+    const fs::path shared = m_folder.Path() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    Holder theirs(shared, BecomeNobody);
+    ASSERT_TRUE(theirs.Runs());
+    const SecondStart second = StartSecond(shared);
+    EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(second.said, HasSubstr("another user's instance runs on " + shared.string()));
+    EXPECT_EQ(std::ranges::count(second.said, '\n'), 1) << second.said;
+    EXPECT_TRUE(theirs.NotRaised());
+}
+
+TEST_F(InstancesOfAFolder, OneOutOfSightIsNotRaisedAndTheSecondStartSaysSo)
+{
+    RequireRoot();
+    for (const fs::path& dataFolder : {m_folder.Path() / "data", Unmakeable()}) {
+        SCOPED_TRACE(dataFolder);
+        Holder holder(dataFolder);
+        ASSERT_TRUE(holder.Runs());
+        const SecondStart second = StartSecond(dataFolder, EnterProcessNamespace);
+        EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+        EXPECT_THAT(second.said, HasSubstr("out of this one's sight"));
+        EXPECT_EQ(std::ranges::count(second.said, '\n'), 1) << second.said;
+        EXPECT_TRUE(holder.NotRaised());
+    }
+}
+
+// As one that only says that the screen is not its own.
+TEST_F(InstancesOfAFolder, OneThatNeverLooksForAnotherHoldsNothing)
+{
+    const fs::path dataFolder = m_folder.Path() / "data";
+    Holder holder(dataFolder, {}, false);
+    EXPECT_EQ(StartSecond(dataFolder).outcome, SecondStart::kRuns);
 }
 
 // Raising one that never answers must not hold up the start that asks.
 TEST_F(InstancesOfAFolder, AHolderThatNeverAnswersIsStillFoundAndAskingItNeverWaits)
 {
     Holder holder(m_folder.Path());
+    ASSERT_TRUE(holder.Runs());
     TestDevice device{{.dataFolder = m_folder.Path()}};
     int raises = 0;
-    while (raises < 100'000 && SetForegroundWindow(FindRunning()))
+    while (raises < 1000 && SetForegroundWindow(FindRunning()))
         ++raises;
-    EXPECT_GT(raises, 0);
+    EXPECT_EQ(raises, 1000);
     EXPECT_NE(FindRunning(), nullptr);
 }
 

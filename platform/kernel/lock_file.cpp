@@ -1,0 +1,196 @@
+#include "platform/kernel/lock_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNameInFolder = "instance.lock";
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+// Both programs must agree on the names, so the hash is one of fixed definition.
+std::uint64_t Fnv1a(std::string_view bytes)
+{
+    std::uint64_t hash = 0xCBF2'9CE4'8422'2325;
+    for (const unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 0x0000'0100'0000'01B3;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t number)
+{
+    char digits[16];
+    return {digits, std::to_chars(std::begin(digits), std::end(digits), number, 16).ptr};
+}
+
+Descriptor OpenFolder(int at, const char* path, int flags = 0)
+{
+    return Descriptor(openat(at, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags));
+}
+
+bool IsPrivate(const Descriptor& folder)
+{
+    struct stat status {};
+    return fstat(folder.Get(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Made where it is missing. Whatever another user could have put in its place is refused.
+Descriptor PrivateFolderIn(const Descriptor& parent, const std::string& name)
+{
+    mkdirat(parent.Get(), name.c_str(), S_IRWXU);
+    Descriptor folder = OpenFolder(parent.Get(), name.c_str(), O_NOFOLLOW);
+    return folder && IsPrivate(folder) ? std::move(folder) : Descriptor();
+}
+
+Descriptor UsersPrivateFolder()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+        if (const Descriptor folder = OpenFolder(AT_FDCWD, runtime); folder && IsPrivate(folder)) {
+            if (Descriptor own = PrivateFolderIn(folder, "solitaires"))
+                return own;
+        }
+    }
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    const Descriptor folder = error ? Descriptor() : OpenFolder(AT_FDCWD, temporary.c_str());
+    return folder ? PrivateFolderIn(folder, "solitaires-" + std::to_string(geteuid()))
+                  : Descriptor();
+}
+
+// Something other than a file may stand in its place, and opening a pipe would wait.
+Descriptor OpenFile(const Descriptor& folder, const char* name, int flags, mode_t mode = 0)
+{
+    Descriptor file(
+        openat(folder.Get(), name, flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, mode));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return file;
+}
+
+// With the mode asked for, whatever the process's mask.
+Descriptor CreateFile(const Descriptor& folder, const char* name, mode_t mode)
+{
+    Descriptor file = OpenFile(folder, name, O_RDWR | O_CREAT | O_EXCL, mode);
+    if (file && fchmod(file.Get(), mode) != 0)
+        return {};
+    return file;
+}
+
+// The same folder is often spelled in different ways, and it may not exist.
+fs::path NormalPath(const fs::path& folder)
+{
+    std::error_code error;
+    fs::path path = fs::absolute(folder, error);
+    if (error)
+        path = folder;
+    if (fs::path canonical = fs::weakly_canonical(path, error); !error)
+        path = std::move(canonical);
+    return path.lexically_normal();
+}
+
+// After the device and the node of the folder, so that every path to it gives one name. A folder
+// that is missing is named after its nearest existing ancestor and the names below that.
+std::string NameFor(const fs::path& folder)
+{
+    fs::path existing = NormalPath(folder);
+    std::string below;
+    struct stat status {};
+    while (stat(existing.c_str(), &status) != 0) {
+        if (!existing.has_relative_path())
+            return {};
+        if (existing.has_filename())
+            below = (fs::path("/") / existing.filename()).string().append(below);
+        existing = existing.parent_path();
+    }
+    std::string name = "instance-";
+    name.append(Hex(status.st_dev)).append("-").append(Hex(status.st_ino));
+    if (!below.empty())
+        name.append("-").append(Hex(Fnv1a(below)));
+    return name.append(".lock");
+}
+
+constexpr struct flock kWholeFile = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+
+} // namespace
+
+std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const Descriptor opened = OpenFolder(AT_FDCWD, folder.c_str());
+    struct stat status {};
+    if (!opened || faccessat(opened.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0 ||
+        fstat(opened.Get(), &status) != 0)
+        return std::nullopt;
+
+    // Whoever may write the folder may take part in its lock, and nobody else can even read it,
+    // which is all that holding a lock of one's own on it would take.
+    const mode_t mode = kOwnerOnly | ((status.st_mode & S_IWGRP) ? S_IRGRP | S_IWGRP : 0) |
+                        ((status.st_mode & S_IWOTH) ? S_IROTH | S_IWOTH : 0);
+    if (Descriptor file = CreateFile(opened, kNameInFolder, mode))
+        return LockFile(std::move(file), true);
+    if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR))
+        return LockFile(std::move(file), true);
+    if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDONLY))
+        return LockFile(std::move(file), false);
+    return std::nullopt;
+}
+
+std::optional<LockFile> LockFile::ForFolder(const fs::path& folder)
+{
+    const std::string name = NameFor(folder);
+    const Descriptor opened = name.empty() ? Descriptor() : UsersPrivateFolder();
+    if (!opened)
+        return std::nullopt;
+    if (Descriptor file = OpenFile(opened, name.c_str(), O_RDWR | O_CREAT, kOwnerOnly))
+        return LockFile(std::move(file), true);
+    return std::nullopt;
+}
+
+// A file that cannot be locked here, as on a network folder without locks, is no lock at all.
+LockFile::Outcome LockFile::TryLock()
+{
+    if (!m_writable)
+        return IsHeld() ? Outcome::Held : Outcome::Unavailable;
+    struct flock whole = kWholeFile;
+    if (fcntl(m_file.Get(), F_SETLK, &whole) == 0)
+        return Outcome::Taken;
+    return errno == EAGAIN || errno == EACCES ? Outcome::Held : Outcome::Unavailable;
+}
+
+bool LockFile::IsHeld() const
+{
+    return Query().l_type != F_UNLCK;
+}
+
+pid_t LockFile::Holder() const
+{
+    const struct flock holder = Query();
+    return holder.l_type == F_UNLCK ? 0 : std::max<pid_t>(holder.l_pid, 0);
+}
+
+// As held by another process; a failed query finds nothing.
+struct flock LockFile::Query() const
+{
+    struct flock holder = kWholeFile;
+    if (fcntl(m_file.Get(), F_GETLK, &holder) != 0)
+        holder.l_type = F_UNLCK;
+    return holder;
+}
+
+} // namespace platform

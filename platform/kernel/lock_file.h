@@ -1,0 +1,44 @@
+// The files that keep one instance to a data folder. A lock covers the whole file and is the
+// process's own: it goes when the process ends however it ends, and a forked child does not
+// inherit it.
+#pragma once
+
+#include "platform/kernel/descriptor.h"
+
+#include <fcntl.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+class LockFile {
+public:
+    // The file in the data folder, made with the folder where it is missing. It is one lock for
+    // every path to the folder and for every user who can write the folder, and for nobody else;
+    // none where this user cannot write the folder. A file there that this user may not write is
+    // opened only to see whether it is held.
+    static std::optional<LockFile> InFolder(const std::filesystem::path& folder);
+    // A file named after the folder, in a folder of this user's alone, for a data folder that
+    // cannot hold one of its own. None where no such folder can be had.
+    static std::optional<LockFile> ForFolder(const std::filesystem::path& folder);
+
+    enum class Outcome { Taken, Held, Unavailable };
+    Outcome TryLock();
+
+    // Gives 0 where no other process holds the lock, or where its holder is out of this process's
+    // sight, as in another process namespace.
+    pid_t Holder() const;
+
+private:
+    bool IsHeld() const;
+    struct flock Query() const;
+
+    LockFile(Descriptor file, bool writable) : m_file(std::move(file)), m_writable(writable) {}
+
+    Descriptor m_file;
+    bool m_writable;
+};
+
+} // namespace platform
