@@ -18,6 +18,12 @@ void Check(int code)
         throw DatabaseError(code);
 }
 
+void ThrowAFailedRead(ReadWatch& reads)
+{
+    if (const auto failedRead = reads.TakeFailedRead())
+        throw DatabaseError(*failedRead);
+}
+
 void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
@@ -31,6 +37,11 @@ void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
 } // namespace
 
 DatabaseError::DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), m_code(code) {}
+
+DatabaseError::DatabaseError(std::error_code failedRead)
+    : std::runtime_error(failedRead.message()), m_code(SQLITE_IOERR_READ), m_failedRead(failedRead)
+{
+}
 
 // Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
 bool DatabaseError::MeansDamage() const
@@ -49,12 +60,14 @@ bool DatabaseError::MeansReadOnlyFile() const
     return m_code == SQLITE_READONLY;
 }
 
-Statement::Statement(sqlite3* connection, const char* sql, Parameters parameters)
-    : m_statement(nullptr, sqlite3_finalize)
+Statement::Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Parameters parameters)
+    : m_statement(nullptr, sqlite3_finalize), m_reads(&reads)
 {
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+    const int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
     m_statement.reset(statement);
+    ThrowAFailedRead(reads);
+    Check(code);
 
     int index = 0;
     for (const Parameter& parameter : parameters)
@@ -64,6 +77,7 @@ Statement::Statement(sqlite3* connection, const char* sql, Parameters parameters
 bool Statement::NextRow()
 {
     const int code = sqlite3_step(m_statement.get());
+    ThrowAFailedRead(*m_reads);
     if (code != SQLITE_ROW && code != SQLITE_DONE)
         throw DatabaseError(code);
     return code == SQLITE_ROW;
@@ -137,8 +151,9 @@ Database::Database(const std::filesystem::path& file, Access access)
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_reads.FileSystem());
     m_connection.reset(connection);
+    ThrowAFailedRead(m_reads);
     Check(code);
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
     Check(sqlite3_create_function_v2(connection, "folded", 1,
@@ -150,7 +165,7 @@ Statement Database::Query(const char* sql, Statement::Parameters parameters)
 {
     if (IsPastDeadline())
         throw DatabaseError(SQLITE_INTERRUPT);
-    return {m_connection.get(), sql, parameters};
+    return {m_connection.get(), m_reads, sql, parameters};
 }
 
 void Database::Execute(const char* sql, Statement::Parameters parameters)

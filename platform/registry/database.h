@@ -1,6 +1,7 @@
 // The little of SQLite that the registry uses, with ownership and with exceptions for its errors.
 #pragma once
 
+#include "platform/registry/read_watch.h"
 #include "platform/types.h"
 
 #include <chrono>
@@ -23,9 +24,12 @@ namespace platform {
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(int code);
+    // Of a read that the system failed, whatever SQLite made of it.
+    explicit DatabaseError(std::error_code failedRead);
 
-    // As opposed to a sound file that is out of reach, locked or on a full disk.
+    // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
+    bool MeansFailedRead() const { return m_failedRead.has_value(); }
     // The file or its folder cannot be made, or written, where it is, or the disk is full.
     bool MeansNoWriting() const;
     // Of those, that the file is there but cannot be written.
@@ -33,6 +37,7 @@ public:
 
 private:
     int m_code;
+    std::optional<std::error_code> m_failedRead;
 };
 
 class Statement {
@@ -41,7 +46,7 @@ public:
     using Parameter = std::variant<DWORD, std::int64_t, std::string_view, std::span<const BYTE>>;
     using Parameters = std::initializer_list<Parameter>;
 
-    Statement(sqlite3* connection, const char* sql, Parameters parameters);
+    Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Parameters parameters);
 
     bool NextRow();
     DWORD Number(int column) const;
@@ -61,10 +66,12 @@ private:
     void Bind(int index, std::span<const BYTE> bytes);
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
+    ReadWatch* m_reads;
 };
 
 // Texts compare without case in SQL through folded(text), which gives the form of Folded.
-// Closing a database rolls back a transaction that is still open.
+// Closing a database rolls back a transaction that is still open. A call during which the system
+// fails a read of the file throws that failure.
 class Database {
 public:
     enum class Access { ReadWrite, ReadOnly };
@@ -82,6 +89,7 @@ public:
     bool IsPastDeadline() const;
 
 private:
+    ReadWatch m_reads; // outlives the connection
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };

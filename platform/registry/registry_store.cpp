@@ -121,9 +121,7 @@ auto RegistryStore::Run(Operation operation)
     try {
         return Attempt(operation);
     } catch (const DatabaseError& error) {
-        if (error.MeansNoWriting())
-            SayOnceThatNothingIsKept(error.MeansReadOnlyFile());
-        if (!error.MeansDamage() || !ReplaceDamaged())
+        if (!CanTryAgainAfter(error))
             throw;
     }
     return Attempt(operation);
@@ -196,8 +194,39 @@ void RegistryStore::DeleteTree(const std::string& path)
     });
 }
 
+// A read that failed once may not fail again, and the check of the whole file may have read much
+// that the operation does not need.
+bool RegistryStore::CanTryAgainAfter(const DatabaseError& error)
+{
+    if (error.MeansFailedRead())
+        return KeepOnlyReading(error);
+    if (error.MeansNoWriting())
+        SayOnceThatNothingIsKept(error.MeansReadOnlyFile());
+    if (!error.MeansDamage())
+        return false;
+    try {
+        return ReplaceDamaged();
+    } catch (const DatabaseError& salvageError) {
+        return salvageError.MeansFailedRead() && KeepOnlyReading(salvageError);
+    }
+}
+
+// Reading only, nothing can change the file, not even the roll-back of a journal. Gives whether
+// this is the first failure.
+bool RegistryStore::KeepOnlyReading(const DatabaseError& failedRead)
+{
+    if (std::exchange(m_onlyReading, true))
+        return false;
+    SayOnceThatNothingIsKept("cannot read " + m_file.string() + " (" + failedRead.what() + ")");
+    return true;
+}
+
 void RegistryStore::Open()
 {
+    if (m_onlyReading) {
+        m_database.emplace(m_file, Database::Access::ReadOnly);
+        return;
+    }
     std::error_code ignored;
     fs::create_directories(m_file.parent_path(), ignored);
     m_database.emplace(m_file);
@@ -219,7 +248,7 @@ RegistryStore::~RegistryStore()
 // until the end, and the damaged one is left as it is, to be read again the next time.
 bool RegistryStore::ReplaceDamaged()
 {
-    if (m_cannotReplace)
+    if (m_cannotReplace || m_onlyReading)
         return false;
     const Salvage salvage = SalvageFrom(m_file);
     const std::string kept =
@@ -303,12 +332,16 @@ std::optional<fs::path> RegistryStore::PutInPlace(const fs::path& fresh)
 
 void RegistryStore::SayOnceThatNothingIsKept(bool fileIsReadOnly)
 {
-    if (std::exchange(m_saidNothingIsKept, true))
-        return;
-    const std::string where =
-        fileIsReadOnly ? "to " + m_home.string() : "in " + m_home.parent_path().string();
-    ReportLine("cannot write " + where +
-               ", so no settings, games, best times or statistics will be kept this time");
+    SayOnceThatNothingIsKept("cannot write " + (fileIsReadOnly
+                                                    ? "to " + m_home.string()
+                                                    : "in " + m_home.parent_path().string()));
+}
+
+void RegistryStore::SayOnceThatNothingIsKept(const std::string& because)
+{
+    if (!std::exchange(m_saidNothingIsKept, true))
+        ReportLine(because +
+                   ", so no settings, games, best times or statistics will be kept this time");
 }
 
 } // namespace platform

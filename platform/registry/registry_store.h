@@ -1,6 +1,6 @@
 // The registry's file. It is opened at its first use, and replaced by a fresh one whenever it turns
-// out to be damaged, which keeps all that can still be read of it. Any other failure is thrown as a
-// DatabaseError.
+// out to be damaged, which keeps all that can still be read of it. Once the system fails a read of
+// it, it is only read, as it is, until the end. Any other failure is thrown as a DatabaseError.
 #pragma once
 
 #include "platform/registry/database.h"
@@ -56,16 +56,20 @@ private:
     auto Attempt(Operation operation);
 
     void Open();
+    bool CanTryAgainAfter(const DatabaseError& error);
+    bool KeepOnlyReading(const DatabaseError& failedRead);
     bool ReplaceDamaged();
     bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage);
     std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& fresh);
     void SayOnceThatNothingIsKept(bool fileIsReadOnly);
+    void SayOnceThatNothingIsKept(const std::string& because);
 
     const std::filesystem::path m_home; // in the data folder
     std::filesystem::path m_file;       // in use
     std::optional<Database> m_database;
     bool m_saidNothingIsKept = false;
     bool m_cannotReplace = false;
+    bool m_onlyReading = false;
 };
 
 } // namespace platform

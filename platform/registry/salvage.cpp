@@ -33,6 +33,13 @@ constexpr const char* kValuesFrom =
 constexpr const char* kFirstValueFrom = "SELECT rowid, path, name, type, data FROM key_values "
                                         "WHERE rowid >= ? ORDER BY rowid LIMIT 1";
 
+// Damage ends only one way of reading.
+void ThrowIfTheSystemFailed(const DatabaseError& error)
+{
+    if (error.MeansFailedRead())
+        throw error;
+}
+
 bool IsKeyPath(std::string_view path)
 {
     return !path.empty() && path.front() != kKeySeparator && path.back() == kKeySeparator &&
@@ -56,7 +63,8 @@ public:
                 if (rows.IsText(0) && IsKeyPath(rows.Text(0)))
                     AddKeys(rows.Text(0), rows.IsText(1) ? rows.Text(1) : "");
             }
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
         }
     }
 
@@ -102,7 +110,8 @@ private:
         try {
             for (Statement rows = m_database.Query(sql); rows.NextRow();)
                 rowIds.push_back(rows.Integer(0));
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
         }
         return rowIds;
     }
@@ -115,7 +124,8 @@ private:
             Statement row = m_database.Query(kValueAt, {rowId});
             if (row.NextRow())
                 AddValue(row);
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
         }
     }
 
@@ -133,7 +143,8 @@ private:
                 failsAt = std::max(failsAt, rowId + 1);
             }
             return std::nullopt;
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
             return failsAt;
         }
     }
@@ -170,7 +181,8 @@ private:
         try {
             m_database.Query(kFirstValueFrom, {first}).NextRow();
             return true;
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
             return false;
         }
     }
@@ -182,7 +194,8 @@ private:
             Statement row = m_database.Query("SELECT max(rowid) FROM key_values");
             if (row.NextRow() && row.IsInteger(0))
                 highest = std::max(highest, row.Integer(0));
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
         }
         return highest;
     }
@@ -230,7 +243,8 @@ Salvage SalvageFrom(const std::filesystem::path& file)
         salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path DESC");
         salvager.ReadValues();
         return salvager.Take();
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        ThrowIfTheSystemFailed(error);
         return {};
     }
 }

@@ -24,8 +24,8 @@ struct Salvage {
 };
 
 // Takes every row that can be read, past the damaged parts of the file; a row that does not hold
-// what the registry writes is left out. It never throws, and a file that cannot be read at all
-// gives nothing.
+// what the registry writes is left out, and a file that cannot be read at all gives nothing. It
+// throws only a read that the system fails, since what it gave would then fall short of the file.
 Salvage SalvageFrom(const std::filesystem::path& file);
 
 } // namespace platform

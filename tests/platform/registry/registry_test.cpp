@@ -1,6 +1,7 @@
 #include "platform/kernel/text.h"
 #include "platform/registry.h"
 #include "platform/registry/database.h"
+#include "tests/platform/registry/failing_reads.h"
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -566,6 +568,85 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedRegistry, testing::ValuesIn(kDamageCases
                              std::string name = tested.param.name;
                              std::ranges::replace_if(
                                  name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+ValueSet ReadThrough(const std::vector<StoredValue>& values)
+{
+    ValueSet kept;
+    for (const StoredValue& value : values) {
+        if (auto data = Get(Create(value.path.c_str()), value.name.c_str()))
+            kept[{value.path, value.name}] = *data;
+    }
+    return kept;
+}
+
+void StoreAll(const std::vector<StoredValue>& values)
+{
+    for (const StoredValue& value : values)
+        Store(value.path.c_str(), value.name.c_str(), value.data);
+}
+
+struct ReadFailureCase {
+    const char* name;
+    bool damaged;
+    ReadFailure failure;
+};
+
+constexpr off_t kReadableBytes = 20 * 1024;
+
+const ReadFailureCase kReadFailureCases[] = {
+    {"once", false, {.from = kReadableBytes, .once = true}},
+    {"lasting", false, {.from = kReadableBytes}},
+    {"while salvaging", true, {.from = kReadableBytes, .onlyWhereOpenedForReading = true}},
+};
+
+class UnreadableRegistry : public Registry, public testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(UnreadableRegistry, IsLeftAsItIsWithOneLineAndServesWhatCanBeRead)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    StoreAll(values);
+    m_device.reset();
+    if (GetParam().damaged) {
+        std::string file = ContentOf(File());
+        Scribble(file, 4 * kPageSize, kPageSize, 9);
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << file;
+    }
+    const std::string before = ContentOf(File());
+    const ValueSet readable = [&] {
+        const FailingReads failing(File(), GetParam().failure);
+        return ReadableBySqlite(File(), values);
+    }();
+
+    Restart();
+    testing::internal::CaptureStderr();
+    {
+        const FailingReads failing(File(), GetParam().failure);
+        const ValueSet kept = ReadThrough(values);
+        for (const auto& [name, data] : readable) {
+            EXPECT_EQ(kept.contains(name) ? kept.at(name) : "(lost)", data)
+                << platform::ToUtf8(name.first + u"\\" + name.second);
+        }
+        const HKEY key = Create(kGame);
+        Set(key, u"late", "lost");
+        EXPECT_EQ(RegCloseKey(key), ERROR_REGISTRY_IO_FAILED);
+        EXPECT_GT(failing.Failed(), 0);
+        m_device.reset();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr(File().string()));
+    EXPECT_THAT(said, testing::HasSubstr(std::strerror(EIO)));
+    EXPECT_TRUE(ContentOf(File()) == before);
+    EXPECT_FALSE(fs::exists(File(".damaged-1")));
+    EXPECT_FALSE(fs::exists(File(".new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadsFail, UnreadableRegistry, testing::ValuesIn(kReadFailureCases),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace(name, ' ', '_');
                              return name;
                          });
 

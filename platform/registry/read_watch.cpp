@@ -1,0 +1,184 @@
+#include "platform/registry/read_watch.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace platform {
+
+// Each begins with what SQLite knows of it, so that SQLite's pointer leads to the rest.
+struct WatchedFileSystem {
+    sqlite3_vfs vfs;
+    sqlite3_vfs* below;
+};
+
+namespace {
+
+struct WatchedFile {
+    sqlite3_file file;
+    sqlite3_file* below; // in the same block, after this
+    ReadWatch* watch;
+};
+
+sqlite3_vfs* Below(sqlite3_vfs* vfs)
+{
+    return reinterpret_cast<WatchedFileSystem*>(vfs)->below;
+}
+
+sqlite3_file* Below(sqlite3_file* file)
+{
+    return reinterpret_cast<WatchedFile*>(file)->below;
+}
+
+const sqlite3_io_methods* Methods(sqlite3_file* file)
+{
+    return Below(file)->pMethods;
+}
+
+// The unix file system reports EIO as SQLITE_IOERR_CORRUPTFS, which reaches the caller as
+// SQLITE_CORRUPT. A short read is not a failure: the rest reads as zeroes.
+bool IsFailedRead(int code)
+{
+    return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS;
+}
+
+int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset)
+{
+    const int code = Methods(file)->xRead(Below(file), buffer, size, offset);
+    if (IsFailedRead(code)) {
+        int error = 0;
+        Methods(file)->xFileControl(Below(file), SQLITE_FCNTL_LAST_ERRNO, &error);
+        reinterpret_cast<WatchedFile*>(file)->watch->NoteFailedRead(
+            std::error_code(error ? error : EIO, std::generic_category()));
+    }
+    return code;
+}
+
+// Version 2 has no memory mapping, so that every read goes through Read.
+const sqlite3_io_methods kWatchedFileMethods = {
+    .iVersion = 2,
+    .xClose = [](sqlite3_file* file) { return Methods(file)->xClose(Below(file)); },
+    .xRead = Read,
+    .xWrite =
+        [](sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+            return Methods(file)->xWrite(Below(file), data, size, offset);
+        },
+    .xTruncate = [](sqlite3_file* file,
+                    sqlite3_int64 size) { return Methods(file)->xTruncate(Below(file), size); },
+    .xSync = [](sqlite3_file* file, int flags) { return Methods(file)->xSync(Below(file), flags); },
+    .xFileSize = [](sqlite3_file* file,
+                    sqlite3_int64* size) { return Methods(file)->xFileSize(Below(file), size); },
+    .xLock = [](sqlite3_file* file, int lock) { return Methods(file)->xLock(Below(file), lock); },
+    .xUnlock = [](sqlite3_file* file,
+                  int lock) { return Methods(file)->xUnlock(Below(file), lock); },
+    .xCheckReservedLock =
+        [](sqlite3_file* file, int* held) {
+            return Methods(file)->xCheckReservedLock(Below(file), held);
+        },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+            return Methods(file)->xFileControl(Below(file), operation, argument);
+        },
+    .xSectorSize = [](sqlite3_file* file) { return Methods(file)->xSectorSize(Below(file)); },
+    .xDeviceCharacteristics =
+        [](sqlite3_file* file) { return Methods(file)->xDeviceCharacteristics(Below(file)); },
+    .xShmMap =
+        [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+            return Methods(file)->xShmMap(Below(file), region, size, extend, memory);
+        },
+    .xShmLock =
+        [](sqlite3_file* file, int offset, int count, int flags) {
+            return Methods(file)->xShmLock(Below(file), offset, count, flags);
+        },
+    .xShmBarrier = [](sqlite3_file* file) { Methods(file)->xShmBarrier(Below(file)); },
+    .xShmUnmap = [](sqlite3_file* file,
+                    int remove) { return Methods(file)->xShmUnmap(Below(file), remove); },
+    .xFetch = nullptr,
+    .xUnfetch = nullptr,
+};
+
+int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* openedWith)
+{
+    auto& watched = *reinterpret_cast<WatchedFile*>(file);
+    watched.below = reinterpret_cast<sqlite3_file*>(&watched + 1);
+    watched.watch = static_cast<ReadWatch*>(vfs->pAppData);
+    const int code = Below(vfs)->xOpen(Below(vfs), name, watched.below, flags, openedWith);
+    // SQLite closes a file whose methods are set, even where opening it failed.
+    watched.file.pMethods = watched.below->pMethods ? &kWatchedFileMethods : nullptr;
+    return code;
+}
+
+const sqlite3_vfs kWatchedFileSystem = {
+    .iVersion = 2,
+    .szOsFile = 0,
+    .mxPathname = 0,
+    .pNext = nullptr,
+    .zName = nullptr,
+    .pAppData = nullptr,
+    .xOpen = Open,
+    .xDelete = [](sqlite3_vfs* vfs, const char* name,
+                  int sync) { return Below(vfs)->xDelete(Below(vfs), name, sync); },
+    .xAccess = [](sqlite3_vfs* vfs, const char* name, int flags,
+                  int* result) { return Below(vfs)->xAccess(Below(vfs), name, flags, result); },
+    .xFullPathname =
+        [](sqlite3_vfs* vfs, const char* name, int size, char* full) {
+            return Below(vfs)->xFullPathname(Below(vfs), name, size, full);
+        },
+    .xDlOpen = [](sqlite3_vfs* vfs,
+                  const char* name) { return Below(vfs)->xDlOpen(Below(vfs), name); },
+    .xDlError = [](sqlite3_vfs* vfs, int size,
+                   char* message) { Below(vfs)->xDlError(Below(vfs), size, message); },
+    .xDlSym = [](sqlite3_vfs* vfs, void* library,
+                 const char* symbol) { return Below(vfs)->xDlSym(Below(vfs), library, symbol); },
+    .xDlClose = [](sqlite3_vfs* vfs, void* library) { Below(vfs)->xDlClose(Below(vfs), library); },
+    .xRandomness = [](sqlite3_vfs* vfs, int size,
+                      char* bytes) { return Below(vfs)->xRandomness(Below(vfs), size, bytes); },
+    .xSleep = [](sqlite3_vfs* vfs,
+                 int microseconds) { return Below(vfs)->xSleep(Below(vfs), microseconds); },
+    .xCurrentTime = [](sqlite3_vfs* vfs,
+                       double* time) { return Below(vfs)->xCurrentTime(Below(vfs), time); },
+    .xGetLastError =
+        [](sqlite3_vfs* vfs, int size, char* message) {
+            return Below(vfs)->xGetLastError(Below(vfs), size, message);
+        },
+    .xCurrentTimeInt64 =
+        [](sqlite3_vfs* vfs, sqlite3_int64* time) {
+            return Below(vfs)->xCurrentTimeInt64(Below(vfs), time);
+        },
+    .xSetSystemCall = nullptr,
+    .xGetSystemCall = nullptr,
+    .xNextSystemCall = nullptr,
+};
+
+} // namespace
+
+// Each watch has a name of its own while it is registered, made from its address.
+ReadWatch::ReadWatch()
+    : m_name("registry-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))),
+      m_fileSystem(std::make_unique<WatchedFileSystem>())
+{
+    sqlite3_vfs* below = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs& vfs = m_fileSystem->vfs;
+    vfs = kWatchedFileSystem;
+    vfs.szOsFile = static_cast<int>(sizeof(WatchedFile)) + below->szOsFile;
+    vfs.mxPathname = below->mxPathname;
+    vfs.zName = m_name.c_str();
+    vfs.pAppData = this;
+    m_fileSystem->below = below;
+    // This fails only where SQLite cannot start, and opening then fails in the same way.
+    sqlite3_vfs_register(&vfs, 0);
+}
+
+ReadWatch::~ReadWatch()
+{
+    sqlite3_vfs_unregister(&m_fileSystem->vfs);
+}
+
+void ReadWatch::NoteFailedRead(std::error_code error)
+{
+    if (!m_failedRead)
+        m_failedRead = error;
+}
+
+} // namespace platform
