@@ -176,10 +176,13 @@ void RegistryStore::Write(const std::string& path, const std::string& keyClass,
     Run([&](Database& database) {
         database.Execute("BEGIN IMMEDIATE");
         const std::string stored = AddKeys(database, path, keyClass);
+        // In place, since a row that was replaced would take a new number, and a long-lived file
+        // would have its rows numbered far beyond their count.
         for (const auto& [folded, named] : values) {
             database.Execute(
-                "INSERT OR REPLACE INTO key_values VALUES (?1, coalesce((SELECT name FROM "
-                "key_values WHERE path = ?1 AND folded(name) = ?2), ?3), ?4, ?5)",
+                "INSERT INTO key_values VALUES (?1, coalesce((SELECT name FROM key_values "
+                "WHERE path = ?1 AND folded(name) = ?2), ?3), ?4, ?5) ON CONFLICT (path, name) "
+                "DO UPDATE SET type = excluded.type, data = excluded.data",
                 {stored, folded, named.name, named.value.type, named.value.data});
         }
         database.Execute("COMMIT");

@@ -310,6 +310,27 @@ TEST_F(Registry, NamesAreStoredAsFirstWrittenAndFoundInAnyCase)
     EXPECT_EQ(Get(Create(u"software\\game"), u"TimedGame"), "3");
 }
 
+std::int64_t HighestRow(const fs::path& file)
+{
+    platform::Database database(file, platform::Database::Access::ReadOnly);
+    auto row = database.Query("SELECT max(rowid) FROM key_values");
+    row.NextRow();
+    return row.Integer(0);
+}
+
+TEST_F(Registry, AValueWrittenAgainKeepsItsRow)
+{
+    for (int session = 0; session < 4; ++session) {
+        const HKEY key = Create(u"Software\\Game\\prefs");
+        for (char16_t preference = u'a'; preference < u'a' + 19; ++preference)
+            Set(key, std::u16string(1, preference).c_str(), std::to_string(session));
+        EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        Restart();
+    }
+    m_device.reset();
+    EXPECT_EQ(HighestRow(File()), 19);
+}
+
 // As the file was written when names were stored in upper case.
 void WriteUpperCaseFile(const fs::path& file)
 {
