@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace platform {
@@ -17,8 +18,8 @@ constexpr RowId kFirstRowId = 1;
 // damaged file leads its reader round in circles.
 constexpr std::chrono::seconds kLongestSalvage{3};
 constexpr int kRowsTriedOneByOne = 64;
-// Each row that is replaced takes a new number, so those in use lie below a few times the number
-// of values written in the file's life.
+// Far more numbers than a damaged page spans, even in a file of old, whose rows took a new number
+// at each write.
 constexpr RowId kMostRowsLookedUp = 1 << 20;
 
 constexpr const char* kRowsByName = "SELECT rowid FROM key_values "
@@ -70,22 +71,18 @@ public:
 
     // Each way stops at damage of its own. The index of the names leads to rows beyond a damaged
     // page of the table, going through the table finds rows that a damaged index hides, and a
-    // look-up of each row by its number finds those between two damaged pages.
+    // look-up of each row by its number finds those between two damaged pages. A row that neither
+    // of the first two reached can only lie where going through the table passed over, and
+    // nowhere at all when the whole index holds every row found.
     void ReadValues()
     {
-        for (const char* sql : {kRowsByName, kRowsByNameBackwards}) {
-            for (const RowId rowId : RowIdsFromIndex(sql))
-                ReadValue(rowId);
-        }
-        for (auto failed = ReadValuesFrom(kFirstRowId); failed;) {
-            const auto next = NextReadableStart(*failed);
-            if (!next)
-                break;
-            failed = ReadValuesFrom(*next);
-        }
-        const RowId last = std::min(HighestRowId(), kMostRowsLookedUp);
-        for (RowId rowId = kFirstRowId; rowId <= last && !m_database.IsPastDeadline(); ++rowId)
-            ReadValue(rowId);
+        std::set<RowId> indexed;
+        bool wholeIndex = true;
+        for (const char* sql : {kRowsByName, kRowsByNameBackwards})
+            wholeIndex &= ReadThroughIndex(sql, indexed);
+        const std::vector<Span> passedOver = ReadThroughTable();
+        if (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead))
+            LookUpEachRowIn(passedOver);
     }
 
     Salvage Take()
@@ -104,16 +101,57 @@ private:
         NamedValue named;
     };
 
-    std::vector<RowId> RowIdsFromIndex(const char* sql)
+    // Of row numbers, from the first to the last, or to the highest.
+    struct Span {
+        RowId first;
+        std::optional<RowId> last;
+    };
+
+    // Gives whether the index was read to its end.
+    bool ReadThroughIndex(const char* sql, std::set<RowId>& indexed)
     {
         std::vector<RowId> rowIds;
+        bool whole = true;
         try {
             for (Statement rows = m_database.Query(sql); rows.NextRow();)
                 rowIds.push_back(rows.Integer(0));
         } catch (const DatabaseError& error) {
             ThrowIfTheSystemFailed(error);
+            whole = false;
         }
-        return rowIds;
+        for (const RowId rowId : rowIds) {
+            indexed.insert(rowId);
+            ReadValue(rowId);
+        }
+        return whole;
+    }
+
+    // Gives the spans that it passed over, from where reading failed to where it started again.
+    std::vector<Span> ReadThroughTable()
+    {
+        std::vector<Span> passedOver;
+        for (auto failed = ReadValuesFrom(kFirstRowId); failed;) {
+            const auto next = NextReadableStart(*failed);
+            passedOver.push_back({*failed, next ? std::optional(*next - 1) : std::nullopt});
+            if (!next)
+                break;
+            failed = ReadValuesFrom(*next);
+        }
+        return passedOver;
+    }
+
+    void LookUpEachRowIn(const std::vector<Span>& spans)
+    {
+        const RowId highest = HighestRowId();
+        RowId lookUpsLeft = kMostRowsLookedUp;
+        for (const Span& span : spans) {
+            const RowId last = std::min(span.last.value_or(highest), highest);
+            const RowId count =
+                last < span.first ? 0 : std::min(last - span.first + 1, lookUpsLeft);
+            for (RowId offset = 0; offset < count && !m_database.IsPastDeadline(); ++offset)
+                ReadValue(span.first + offset);
+            lookUpsLeft -= count;
+        }
     }
 
     void ReadValue(RowId rowId)

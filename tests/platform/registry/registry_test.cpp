@@ -412,19 +412,27 @@ std::size_t PageStart(std::size_t page)
     return (page - 1) * kPageSize;
 }
 
-// The leaf of the values' table that holds the most of them. Page 1 is the schema's.
-std::size_t FullestLeafOfValues(const std::string& file)
+// In the order of the pages, which after a vacuum is that of their rows. Page 1 is the schema's.
+std::vector<std::size_t> LeavesOfValues(const std::string& file)
 {
     constexpr char kTableLeaf = 0x0D;
-    std::size_t fullest = 0;
-    int mostCells = 0;
+    std::vector<std::size_t> leaves;
     for (std::size_t page = 2; PageStart(page + 1) <= file.size(); ++page) {
-        const auto* header = reinterpret_cast<const unsigned char*>(&file[PageStart(page)]);
-        const int cells = header[3] << 8 | header[4];
-        if (header[0] == kTableLeaf && cells > mostCells)
-            std::tie(fullest, mostCells) = std::pair(page, cells);
+        if (file[PageStart(page)] == kTableLeaf)
+            leaves.push_back(page);
     }
-    return fullest;
+    return leaves;
+}
+
+// The leaf of the values' table that holds the most of them.
+std::size_t FullestLeafOfValues(const std::string& file)
+{
+    const auto cells = [&](std::size_t page) {
+        const auto* header = reinterpret_cast<const unsigned char*>(&file[PageStart(page)]);
+        return header[3] << 8 | header[4];
+    };
+    const std::vector<std::size_t> leaves = LeavesOfValues(file);
+    return *std::ranges::max_element(leaves, {}, cells);
 }
 
 // The cell's offset in the file. Cells are in the order of their rows.
@@ -606,6 +614,54 @@ void StoreAll(const std::vector<StoredValue>& values)
 {
     for (const StoredValue& value : values)
         Store(value.path.c_str(), value.name.c_str(), value.data);
+}
+
+std::int64_t RootPageOf(const fs::path& file, const char* table)
+{
+    platform::Database database(file, platform::Database::Access::ReadOnly);
+    auto row = database.Query("SELECT rootpage FROM sqlite_schema WHERE name = ?", {table});
+    row.NextRow();
+    return row.Integer(0);
+}
+
+// Files of old gave each value a new row at every write, so their rows can be numbered up to
+// about a million. The damaged leaf lies between others.
+TEST_F(Registry, ASalvageTakesAsLongAsTheRowsThatExistNotTheirNumbers)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    StoreAll(values);
+    m_device.reset();
+    {
+        platform::Database database(File());
+        database.Execute("UPDATE key_values SET rowid = rowid + 1000000");
+        database.Execute("VACUUM");
+    }
+    ASSERT_GT(HighestRow(File()), 1'000'000);
+    const std::string sound = ContentOf(File());
+    const std::size_t index = RootPageOf(File(), "sqlite_autoindex_key_values_1");
+
+    for (const bool indexToo : {false, true}) {
+        std::string file = sound;
+        const std::vector<std::size_t> leaves = LeavesOfValues(file);
+        Scribble(file, PageStart(leaves[leaves.size() / 2]), kPageSize, 7);
+        if (indexToo)
+            Scribble(file, PageStart(index), kPageSize, 8);
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << file;
+        const ValueSet readable = ReadableBySqlite(File(), values);
+
+        Restart();
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        const ValueSet kept = ReadThrough(values);
+        const auto took = std::chrono::steady_clock::now() - start;
+        testing::internal::GetCapturedStderr();
+        EXPECT_LT(took, std::chrono::seconds(1));
+        EXPECT_GE(kept.size(), 0.9 * values.size());
+        for (const auto& [name, data] : readable)
+            EXPECT_TRUE(kept.contains(name)) << platform::ToUtf8(name.first + u"\\" + name.second);
+        m_device.reset();
+        fs::remove(File(".damaged-1"));
+    }
 }
 
 struct ReadFailureCase {
