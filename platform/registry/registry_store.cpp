@@ -3,6 +3,8 @@
 #include "platform/kernel/report.h"
 #include "platform/registry/salvage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -71,6 +73,24 @@ std::optional<fs::path> TemporaryFile()
         return std::nullopt;
     close(file);
     return name;
+}
+
+// Its permissions, or the owner's alone where they cannot be known.
+fs::perms ModeOf(const fs::path& file)
+{
+    std::error_code error;
+    const fs::perms mode = fs::status(file, error).permissions();
+    return error ? fs::perms::owner_read | fs::perms::owner_write : mode & fs::perms::all;
+}
+
+// Before SQLite writes in the file, and whatever the umask.
+void MakeWithMode(const fs::path& file, fs::perms mode)
+{
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return; // and opening it as a database fails in the same way
+    fchmod(descriptor, static_cast<mode_t>(mode));
+    close(descriptor);
 }
 
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
@@ -257,9 +277,10 @@ bool RegistryStore::ReplaceDamaged()
     const std::string kept =
         std::to_string(salvage.values.size()) + (salvage.values.size() == 1 ? " value" : " values");
 
+    const fs::perms mode = ModeOf(m_file);
     const fs::path fresh = m_file.string() + ".new";
     RemoveWithJournal(fresh);
-    if (WriteFresh(fresh, salvage)) {
+    if (WriteFresh(fresh, salvage, mode)) {
         if (const auto aside = PutInPlace(fresh)) {
             ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
                        kept + " that could still be read, and the damaged one was moved to " +
@@ -270,7 +291,8 @@ bool RegistryStore::ReplaceDamaged()
     }
 
     if (m_file == m_home) {
-        if (const auto temporary = TemporaryFile(); temporary && WriteFresh(*temporary, salvage)) {
+        if (const auto temporary = TemporaryFile();
+            temporary && WriteFresh(*temporary, salvage, mode)) {
             m_file = *temporary;
             ReportLine("the stored settings and games in " + m_home.string() +
                        " are damaged; what could still be read of them, " + kept +
@@ -282,9 +304,11 @@ bool RegistryStore::ReplaceDamaged()
     return false;
 }
 
-bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage)
+// With the mode of the file that it replaces.
+bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs::perms mode)
 {
     try {
+        MakeWithMode(file, mode);
         Database database(file);
         SetUp(database);
         database.Execute("BEGIN IMMEDIATE");

@@ -59,7 +59,8 @@ private:
     bool CanTryAgainAfter(const DatabaseError& error);
     bool KeepOnlyReading(const DatabaseError& failedRead);
     bool ReplaceDamaged();
-    bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage);
+    bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage,
+                    std::filesystem::perms mode);
     std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& fresh);
     void SayOnceThatNothingIsKept(bool fileIsReadOnly);
     void SayOnceThatNothingIsKept(const std::string& because);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -756,6 +758,64 @@ TEST_F(Registry, WhereNoFreshFileCanBeMadeWhatCanBeReadServesUntilTheEnd)
         EXPECT_EQ(ContentOf(File()), damaged);
     }
     unsetenv("TMPDIR");
+}
+
+class TemporaryFilesIn {
+public:
+    explicit TemporaryFilesIn(const fs::path& folder) { setenv("TMPDIR", folder.c_str(), 1); }
+    ~TemporaryFilesIn() { unsetenv("TMPDIR"); }
+};
+
+fs::path TheOnlyRegistryIn(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("solitaires-registry-"))
+            found.push_back(entry.path());
+    }
+    return found.size() == 1 ? found.front() : fs::path();
+}
+
+std::string Octal(fs::perms mode)
+{
+    std::ostringstream octal;
+    octal << std::oct << static_cast<unsigned>(mode);
+    return octal.str();
+}
+
+TEST_F(Registry, TheFileThatReplacesADamagedOneTakesItsMode)
+{
+    const fs::path temporary = m_folder.Path() / "temporary";
+    fs::create_directory(temporary);
+    const TemporaryFilesIn temporaryFiles(temporary);
+    const struct {
+        fs::perms mode;
+        mode_t umask;
+        bool beside;
+    } cases[] = {{fs::perms(0600), 022, true},
+                 {fs::perms(0640), 022, true},
+                 {fs::perms(0644), 077, true},
+                 {fs::perms(0640), 022, false}};
+    for (const auto& tried : cases) {
+        Restart();
+        Store(kGame, u"data", "lost");
+        Restart();
+        Damage(kPageSize);
+        fs::permissions(File(), tried.mode);
+        if (!tried.beside)
+            fs::create_directories(File(".new") / "in the way");
+
+        const mode_t usualUmask = umask(tried.umask);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Exists(kGame));
+        testing::internal::GetCapturedStderr();
+        umask(usualUmask);
+        const fs::path fresh = tried.beside ? File() : TheOnlyRegistryIn(temporary);
+        EXPECT_EQ(Octal(fs::status(fresh).permissions()), Octal(tried.mode)) << fresh;
+
+        m_device.reset();
+        fs::remove_all(File(".new"));
+    }
 }
 
 TEST_F(Registry, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
