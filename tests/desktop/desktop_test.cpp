@@ -1,17 +1,20 @@
 #include "tests/desktop/virtual_display.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <string_view>
 #include <thread>
+#include <tuple>
 
 namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Both executables open a window of 480 x 640 pixels. These are Klondike's places in it.
 constexpr POINT kStock{42, 92};
@@ -35,8 +38,8 @@ bool Eventually(const std::function<bool()>& condition)
 
 class Desktop : public testing::TestWithParam<const char*> {
 protected:
-    Process Start(const std::vector<std::string>& moreSettings = {},
-                  const char* program = nullptr) const
+    Process Start(const std::vector<std::string>& moreSettings = {}, const char* program = nullptr,
+                  const ChildStreams& streams = {}) const
     {
         std::vector<std::string> settings{
             m_display.Setting(), "XDG_DATA_HOME=" + m_dataHome.Path().string(), "SOLITAIRES_SCREEN",
@@ -44,7 +47,7 @@ protected:
         // The libraries under SDL never free everything; the headless tests look for our leaks.
         settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
-        return Process({program ? program : GetParam()}, settings);
+        return Process({program ? program : GetParam()}, settings, streams);
     }
 
     static const char* OtherProgram()
@@ -197,6 +200,33 @@ TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLineAfterTheProgramsName)
         EXPECT_TRUE(output.starts_with(name)) << output;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+// Left free, descriptor 2 would be taken by the first file or connection opened, and the line
+// meant for standard error would go into it.
+TEST_P(Desktop, AClosedOrBrokenStandardStreamNeitherHoldsNorEndsTheGame)
+{
+    std::filesystem::create_directories(m_dataHome.Path() / "solitaires" / "registry.db");
+
+    const std::tuple<const char*, ChildStreams, testing::Matcher<std::string>> cases[] = {
+        {"all three as usual", {}, HasSubstr("cannot write in ")},
+        {"standard error closed", {.closed = {STDERR_FILENO}}, IsEmpty()},
+        {"all three closed", {.closed = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}, IsEmpty()},
+        {"standard error a broken pipe", {.errorToBrokenPipe = true}, IsEmpty()},
+    };
+    for (const auto& [description, streams, said] : cases) {
+        SCOPED_TRACE(description);
+        Process program = Start({}, nullptr, streams);
+        if (!Eventually([&] { return ChooserIsOpen(); })) {
+            ADD_FAILURE() << "no window";
+            continue;
+        }
+        program.Signal(SIGTERM);
+        const auto [exitCode, output] = program.Wait();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(output, said);
+        ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
     }
 }
 

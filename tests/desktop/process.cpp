@@ -15,11 +15,19 @@ namespace {
 constexpr int kPatienceMilliseconds = 60'000;
 
 [[noreturn]] void Become(std::vector<std::string> command, std::vector<std::string> settings,
-                         int output)
+                         int output, const ChildStreams& streams)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
+    if (int ends[2]; streams.errorToBrokenPipe && pipe(ends) == 0) {
+        signal(SIGPIPE, SIG_DFL); // as a shell would leave it, whatever this process does
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+    }
+    for (const int descriptor : streams.closed)
+        close(descriptor);
     for (std::string& setting : settings)
         putenv(setting.data());
 
@@ -34,13 +42,14 @@ constexpr int kPatienceMilliseconds = 60'000;
 
 } // namespace
 
-Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& settings)
+Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& settings,
+                 const ChildStreams& streams)
 {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0 || (m_id = fork()) < 0)
         throw std::runtime_error("cannot start " + command[0]);
     if (m_id == 0)
-        Become(command, settings, ends[1]);
+        Become(command, settings, ends[1], streams);
     close(ends[1]);
     m_output = ends[0];
 }

@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+// Where a child's standard streams are not the pipe that Process::ReadLine reads.
+struct ChildStreams {
+    std::vector<int> closed;
+    bool errorToBrokenPipe = false; // a pipe whose reader has gone
+};
+
 class Process {
 public:
     // A setting is NAME=VALUE, or NAME alone to take it out of the environment.
     explicit Process(const std::vector<std::string>& command,
-                     const std::vector<std::string>& settings = {});
+                     const std::vector<std::string>& settings = {},
+                     const ChildStreams& streams = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
