@@ -2,10 +2,13 @@
 
 #include "platform/device.h"
 #include "platform/host/sdl_keys.h"
+#include "platform/host/standard_error_catch.h"
 #include "platform/kernel/instance_lock.h"
 #include "platform/kernel/text.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -22,34 +25,70 @@ void Push(OwnEvent type, int code = 0)
     SDL_PushEvent(&event);
 }
 
-bool IsSet(const char* variable)
+std::string Variable(const char* name)
 {
-    const char* value = std::getenv(variable);
-    return value && *value;
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
-std::string Quoted(const char* variable)
+std::string Quoted(const std::string& text)
 {
-    return std::string("'") + std::getenv(variable) + "'";
+    return "'" + text + "'";
 }
 
-// Left to itself, SDL falls back on a driver that shows nothing and calls that success. Gives what
-// is opened, in the words of the person who started the program.
+// Left to itself, SDL falls back on a driver that shows nothing and calls that success, and
+// SDL_VIDEODRIVER outranks any hint. Gives what is opened, in the words of the person who started
+// the program.
 std::string ChooseVideoDriver()
 {
-    if (IsSet("DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        // Loading a graphics driver would take several times the game's own start-up and memory.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return "the display " + Quoted("DISPLAY");
+    std::string driver = Variable("SDL_VIDEODRIVER");
+    if (driver.empty()) {
+        if (!Variable("DISPLAY").empty())
+            driver = "x11";
+        else if (!Variable("WAYLAND_DISPLAY").empty())
+            driver = "wayland";
+        else
+            throw StartupError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
     }
-    if (IsSet("WAYLAND_DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
-        return "the Wayland display " + Quoted("WAYLAND_DISPLAY");
+    if (SDL_strcasecmp(driver.c_str(), "x11") == 0) {
+        if (Variable("DISPLAY").empty())
+            throw StartupError("there is no display: SDL_VIDEODRIVER asks for x11, but DISPLAY is "
+                               "not set");
+        return "the display " + Quoted(Variable("DISPLAY"));
     }
-    if (!IsSet("SDL_VIDEODRIVER"))
-        throw StartupError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    return "the video driver " + Quoted("SDL_VIDEODRIVER");
+    if (SDL_strcasecmp(driver.c_str(), "wayland") == 0) {
+        const std::string display = Variable("WAYLAND_DISPLAY");
+        return "the Wayland display " + Quoted(display.empty() ? "wayland-0" : display);
+    }
+    return "the video driver " + Quoted(driver);
+}
+
+// Each line that is not empty, trimmed, after ": " or "; ".
+void AddLines(std::string& reasons, std::string_view text)
+{
+    constexpr std::string_view kSpace = " \t\r";
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        line.remove_prefix(std::min(line.find_first_not_of(kSpace), line.size()));
+        line.remove_suffix(line.size() - (line.find_last_not_of(kSpace) + 1));
+        if (!line.empty())
+            reasons.append(reasons.empty() ? ": " : "; ").append(line);
+    }
+}
+
+// The libraries beneath SDL write their reasons on standard error, while SDL's own often says only
+// that the driver it was asked for is not available.
+std::string WhyVideoFailed(std::string_view written)
+{
+    std::string reasons;
+    AddLines(reasons, written);
+    const std::string error = SDL_GetError();
+    if (const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        !driver || error != std::string(driver) + " not available")
+        AddLines(reasons, error);
+    return reasons;
 }
 
 bool NextEventIsMotion()
@@ -64,14 +103,17 @@ bool NextEventIsMotion()
 SdlHost::Video::Video()
 {
     const std::string opened = ChooseVideoDriver();
+    // Loading a graphics driver would take several times the game's own start-up and memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // With the sentinel, a look for input can find none although some came since the last look.
     SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+    StandardErrorCatch caught;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError("cannot open " + opened);
+        throw StartupError("cannot open " + opened + WhyVideoFailed(caught.Take()));
 }
 
 SdlHost::SdlHost() : m_signals({SIGTERM, SIGINT, SIGHUP, kRaiseSignal})

@@ -180,22 +180,31 @@ TEST_P(Desktop, WhatKeepsItFromStartingIsToldInOneLineAfterTheProgramsName)
     const auto noFonts = m_dataHome.Path() / "fonts.conf";
     std::ofstream(noFonts) << "<fontconfig><cachedir>" << m_dataHome.Path().string()
                            << "</cachedir></fontconfig>";
+    const VirtualDisplay guarded(VirtualDisplay::Clients::Authorised);
+    const std::string noCookie = "XAUTHORITY=" + (m_dataHome.Path() / "none").string();
 
-    const std::pair<std::string, const char*> cases[] = {
-        {"DISPLAY", "no display"},
-        {"DISPLAY=:65000", "cannot open the display ':65000'"},
-        {"FONTCONFIG_FILE=" + noFonts.string(), "font"},
-        {"SOLITAIRES_SCREEN=480x640", "WIDTHxHEIGHT@DPI"},
-        {"SOLITAIRES_SCREEN=480x640@192 ", "WIDTHxHEIGHT@DPI"},
-        {"SOLITAIRES_SCREEN=99999999999x640@192", "WIDTHxHEIGHT@DPI"},
-        {"SOLITAIRES_SCREEN=480x640@0", "dpi"},
-        {"SOLITAIRES_SCREEN=-480x640@192", "sides"},
-        {"SOLITAIRES_SCREEN=480x64000@192", "sides"},
+    // A line break ends a complaint where nothing may follow it.
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"DISPLAY"}, "no display"},
+        {{"DISPLAY=:65000"}, "cannot open the display ':65000'"},
+        {{guarded.Setting(), noCookie},
+         "cannot open the display '" + guarded.Setting().substr(guarded.Setting().find(':')) +
+             "': Authorization required, but no authorization protocol specified\n"},
+        {{"SDL_VIDEODRIVER=nonsense"}, "cannot open the video driver 'nonsense'\n"},
+        {{"SDL_VIDEODRIVER=wayland", "XDG_RUNTIME_DIR"},
+         "cannot open the Wayland display 'wayland-0'"},
+        {{"FONTCONFIG_FILE=" + noFonts.string()}, "font"},
+        {{"SOLITAIRES_SCREEN=480x640"}, "WIDTHxHEIGHT@DPI"},
+        {{"SOLITAIRES_SCREEN=480x640@192 "}, "WIDTHxHEIGHT@DPI"},
+        {{"SOLITAIRES_SCREEN=99999999999x640@192"}, "WIDTHxHEIGHT@DPI"},
+        {{"SOLITAIRES_SCREEN=480x640@0"}, "dpi"},
+        {{"SOLITAIRES_SCREEN=-480x640@192"}, "sides"},
+        {{"SOLITAIRES_SCREEN=480x64000@192"}, "sides"},
     };
     const std::string name = std::filesystem::path(GetParam()).filename().string() + ": ";
-    for (const auto& [setting, complaint] : cases) {
-        SCOPED_TRACE(setting);
-        const auto [exitCode, output] = Start({setting}).Wait();
+    for (const auto& [settings, complaint] : cases) {
+        SCOPED_TRACE(settings.front());
+        const auto [exitCode, output] = Start(settings).Wait();
         EXPECT_EQ(exitCode, EXIT_FAILURE);
         EXPECT_TRUE(output.starts_with(name)) << output;
         EXPECT_THAT(output, HasSubstr(complaint));

@@ -18,11 +18,39 @@ struct DumpHeader {
 
 constexpr int kPaletteEntrySize = 12;
 
+// An authority file of one entry: a family, then address, display number, protocol and cookie,
+// each after its big-endian length. The server takes every cookie in it, whatever the display.
+void WriteAuthority(const std::filesystem::path& file)
+{
+    constexpr std::uint16_t kLocalFamily = 256;
+    std::ofstream authority(file, std::ios::binary);
+    const auto put = [&](std::uint16_t word) {
+        authority.put(static_cast<char>(word >> 8)).put(static_cast<char>(word & 0xFF));
+    };
+    put(kLocalFamily);
+    for (const std::string_view field :
+         {"nowhere", "0", "MIT-MAGIC-COOKIE-1", "sixteen byte key"}) {
+        put(static_cast<std::uint16_t>(field.size()));
+        authority << field;
+    }
+}
+
+std::vector<std::string> ServerCommand(const std::filesystem::path& folder,
+                                       VirtualDisplay::Clients clients)
+{
+    std::vector<std::string> command{"Xvfb",      "-displayfd", "1",         "-screen",
+                                     "0",         "480x640x24", "-fbdir",    folder,
+                                     "-nocursor", "-noreset",   "-nolisten", "tcp"};
+    if (clients == VirtualDisplay::Clients::Authorised) {
+        WriteAuthority(folder / "authority");
+        command.insert(command.end(), {"-auth", folder / "authority"});
+    }
+    return command;
+}
+
 } // namespace
 
-VirtualDisplay::VirtualDisplay()
-    : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", "480x640x24", "-fbdir", m_folder.Path(),
-                "-nocursor", "-noreset", "-nolisten", "tcp"})
+VirtualDisplay::VirtualDisplay(Clients clients) : m_server(ServerCommand(m_folder.Path(), clients))
 {
     // Warnings may come before the display's number.
     for (std::string line; m_setting.empty();) {

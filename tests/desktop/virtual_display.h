@@ -9,7 +9,10 @@ class VirtualDisplay {
 public:
     using Picture = std::vector<std::uint32_t>; // 0xRRGGBB
 
-    VirtualDisplay();
+    // A server that requires authorisation knows one cookie, which no client is given.
+    enum class Clients { Any, Authorised };
+
+    explicit VirtualDisplay(Clients clients = Clients::Any);
     ~VirtualDisplay();
 
     // For the environment of a client.
