@@ -50,11 +50,16 @@ protected:
         return Process({program ? program : GetParam()}, settings, streams);
     }
 
-    static const char* OtherProgram()
+    static bool IsHighRes() { return GetParam() == std::string_view(HIGH_RES_PROGRAM); }
+
+    static std::string OtherProgramsScreen()
     {
-        return GetParam() == std::string_view(HIGH_RES_PROGRAM) ? LOW_RES_PROGRAM
-                                                                : HIGH_RES_PROGRAM;
+        return IsHighRes() ? "SOLITAIRES_SCREEN=240x320@96" : "SOLITAIRES_SCREEN=480x640@192";
     }
+
+    bool RefusalIsShown() const { return m_display.Capture({240, 300, 241, 301}).front() != 0; }
+
+    static const char* OtherProgram() { return IsHighRes() ? LOW_RES_PROGRAM : HIGH_RES_PROGRAM; }
 
     bool Shows(const RECT& area, const VirtualDisplay::Picture& picture) const
     {
@@ -242,18 +247,31 @@ TEST_P(Desktop, AClosedOrBrokenStandardStreamNeitherHoldsNorEndsTheGame)
 // The box is the handheld's, and only the desktop can say which program to start instead.
 TEST_P(Desktop, TheOtherProgramsScreenIsRefusedWithTheOtherProgramsName)
 {
-    const bool isHighRes = GetParam() == std::string_view(HIGH_RES_PROGRAM);
-    Process program =
-        Start({isHighRes ? "SOLITAIRES_SCREEN=240x320@96" : "SOLITAIRES_SCREEN=480x640@192"});
+    Process program = Start({OtherProgramsScreen()});
     const std::string said = program.ReadLine();
-    EXPECT_EQ(said, isHighRes
+    EXPECT_EQ(said, IsHighRes()
                         ? "solitaires: the screen has 96 dpi, but this program takes only 192 "
                           "dpi; solitaires-lowres serves every other\n"
                         : "solitaires-lowres: the screen has 192 dpi, but this program takes "
                           "every dpi but 192; solitaires serves that one\n");
-    ASSERT_TRUE(Eventually([&] { return m_display.Capture({240, 300, 241, 301}).front() != 0; }));
+    ASSERT_TRUE(Eventually([&] { return RefusalIsShown(); }));
     m_display.Do({"mousemove", "240", "20", "key", "Return"});
     ExpectCleanEnd(program);
+}
+
+// The program that it names is started at once, while the box is still open.
+TEST_P(Desktop, TheOtherProgramStartsWhileTheBoxThatRefusesItsScreenIsOpen)
+{
+    Process refused = Start({OtherProgramsScreen()});
+    refused.ReadLine();
+    ASSERT_TRUE(Eventually([&] { return RefusalIsShown(); }));
+
+    Process other = Start({}, OtherProgram());
+    EXPECT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+    other.Signal(SIGTERM);
+    ExpectCleanEnd(other);
+    refused.Signal(SIGTERM);
+    ExpectCleanEnd(refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Desktop, testing::Values(HIGH_RES_PROGRAM, LOW_RES_PROGRAM),
