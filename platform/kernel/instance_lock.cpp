@@ -10,6 +10,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -30,9 +31,12 @@ bool IsAlive(const Descriptor& process)
 }
 
 // Its real and effective user are both this process's effective one. Nothing where that cannot be
-// read.
+// read, as where the processes shown are those of another namespace.
 std::optional<bool> IsOfThisUser(pid_t process)
 {
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink("/proc/self", unreadable) != std::to_string(getpid()))
+        return std::nullopt;
     const Descriptor file(
         open(("/proc/" + std::to_string(process) + "/status").c_str(), O_RDONLY | O_CLOEXEC));
     if (!file)
@@ -105,21 +109,24 @@ bool InstanceLock::RaiseHolder() const
 
 bool InstanceLock::Holds() const
 {
-    return m_lock && m_lockedBy == getpid();
+    return !m_locks.empty() && m_lockedBy == getpid();
 }
 
-// Where the data folder cannot hold a lock, the user's own folder does.
+// The user's own lock holds for every path to the folder, and the folder's own for every user and
+// namespace that can write it. The folder is made first, since the user's lock is named after it.
 LockFile::Outcome InstanceLock::TryLock()
 {
-    for (const auto open : {&LockFile::InFolder, &LockFile::ForFolder}) {
+    std::error_code ignored;
+    std::filesystem::create_directories(m_dataFolder, ignored);
+    std::vector<LockFile> taken;
+    for (const auto open : {&LockFile::ForFolder, &LockFile::InFolder}) {
         std::optional<LockFile> file = open(m_dataFolder);
         if (!file)
             continue;
         switch (file->TryLock()) {
         case LockFile::Outcome::Taken:
-            m_lock = std::move(file);
-            m_lockedBy = getpid();
-            return LockFile::Outcome::Taken;
+            taken.push_back(std::move(*file));
+            break;
         case LockFile::Outcome::Held:
             FindHolder(*file);
             return LockFile::Outcome::Held;
@@ -127,7 +134,11 @@ LockFile::Outcome InstanceLock::TryLock()
             break;
         }
     }
-    return LockFile::Outcome::Unavailable;
+    if (taken.empty())
+        return LockFile::Outcome::Unavailable;
+    m_locks = std::move(taken);
+    m_lockedBy = getpid();
+    return LockFile::Outcome::Taken;
 }
 
 // Once the holder is open, no other process can take its place under its id. It is still the

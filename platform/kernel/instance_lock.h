@@ -1,7 +1,7 @@
-// Keeps one process of this user to a data folder. The lock is a file in the folder where the
-// folder can hold one, and otherwise a file in a folder of this user's alone, named after the data
-// folder; either way it goes with its process however that ends. Only a process of this user that
-// holds the lock is ever asked to come to the front.
+// Keeps one process to a data folder. The locks are a file in a folder of this user's alone, named
+// after the data folder, and a file in the data folder where this user can write it; they go with
+// their process however that ends. Only a process of this user that holds a lock is ever asked to
+// come to the front.
 #pragma once
 
 #include "platform/kernel/descriptor.h"
@@ -10,7 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -38,7 +38,7 @@ private:
     void FindHolder(const LockFile& file);
 
     const std::filesystem::path m_dataFolder;
-    std::optional<LockFile> m_lock;
+    std::vector<LockFile> m_locks;
     // A forked process inherits the file but not the lock.
     pid_t m_lockedBy = 0;
     Descriptor m_holder; // the process, once it is known to be the holder

@@ -82,15 +82,6 @@ Descriptor OpenFile(const Descriptor& folder, const char* name, int flags, mode_
     return file;
 }
 
-// With the mode asked for, whatever the process's mask.
-Descriptor CreateFile(const Descriptor& folder, const char* name, mode_t mode)
-{
-    Descriptor file = OpenFile(folder, name, O_RDWR | O_CREAT | O_EXCL, mode);
-    if (file && fchmod(file.Get(), mode) != 0)
-        return {};
-    return file;
-}
-
 // The same folder is often spelled in different ways, and it may not exist.
 fs::path NormalPath(const fs::path& folder)
 {
@@ -124,26 +115,35 @@ std::string NameFor(const fs::path& folder)
     return name.append(".lock");
 }
 
+// Whoever may write the folder may take part in its lock, whatever the process's mask, and nobody
+// else can even read it, which is all that holding a lock of one's own on it would take. The file
+// is the folder owner's and group's, as far as this process may give it away.
+void ShareWithWritersOf(const Descriptor& file, const struct stat& folder)
+{
+    mode_t mode = kOwnerOnly | ((folder.st_mode & S_IWGRP) ? S_IRGRP | S_IWGRP : 0) |
+                  ((folder.st_mode & S_IWOTH) ? S_IROTH | S_IWOTH : 0);
+    if (fchown(file.Get(), folder.st_uid, folder.st_gid) != 0 &&
+        fchown(file.Get(), static_cast<uid_t>(-1), folder.st_gid) != 0)
+        mode &= ~(S_IRGRP | S_IWGRP);
+    fchmod(file.Get(), mode);
+}
+
 constexpr struct flock kWholeFile = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
 
 } // namespace
 
 std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
 {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
     const Descriptor opened = OpenFolder(AT_FDCWD, folder.c_str());
     struct stat status {};
     if (!opened || faccessat(opened.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0 ||
         fstat(opened.Get(), &status) != 0)
         return std::nullopt;
 
-    // Whoever may write the folder may take part in its lock, and nobody else can even read it,
-    // which is all that holding a lock of one's own on it would take.
-    const mode_t mode = kOwnerOnly | ((status.st_mode & S_IWGRP) ? S_IRGRP | S_IWGRP : 0) |
-                        ((status.st_mode & S_IWOTH) ? S_IROTH | S_IWOTH : 0);
-    if (Descriptor file = CreateFile(opened, kNameInFolder, mode))
+    if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR | O_CREAT | O_EXCL, kOwnerOnly)) {
+        ShareWithWritersOf(file, status);
         return LockFile(std::move(file), true);
+    }
     if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR))
         return LockFile(std::move(file), true);
     if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDONLY))

@@ -15,13 +15,13 @@ namespace platform {
 
 class LockFile {
 public:
-    // The file in the data folder, made with the folder where it is missing. It is one lock for
-    // every path to the folder and for every user who can write the folder, and for nobody else;
-    // none where this user cannot write the folder. A file there that this user may not write is
-    // opened only to see whether it is held.
+    // The file in the data folder: one lock for everyone who can write the folder, whatever
+    // namespace they are in, and for nobody else. None where this user cannot write the folder. A
+    // file there that this user may not write is opened only to see whether it is held.
     static std::optional<LockFile> InFolder(const std::filesystem::path& folder);
-    // A file named after the folder, in a folder of this user's alone, for a data folder that
-    // cannot hold one of its own. None where no such folder can be had.
+    // A file in a folder of this user's alone, named after the data folder's device and node, so
+    // that it is one lock for every path to the folder, even one by which it cannot be written.
+    // None where no such folder can be had.
     static std::optional<LockFile> ForFolder(const std::filesystem::path& folder);
 
     enum class Outcome { Taken, Held, Unavailable };

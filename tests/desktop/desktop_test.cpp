@@ -41,9 +41,12 @@ protected:
     Process Start(const std::vector<std::string>& moreSettings = {}, const char* program = nullptr,
                   const ChildStreams& streams = {}) const
     {
-        std::vector<std::string> settings{
-            m_display.Setting(), "XDG_DATA_HOME=" + m_dataHome.Path().string(), "SOLITAIRES_SCREEN",
-            "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        std::vector<std::string> settings{m_display.Setting(),
+                                          "XDG_DATA_HOME=" + m_dataHome.Path().string(),
+                                          "XDG_RUNTIME_DIR=" + m_runtimeFolder.Path().string(),
+                                          "SOLITAIRES_SCREEN",
+                                          "WAYLAND_DISPLAY",
+                                          "SDL_VIDEODRIVER"};
         // The libraries under SDL never free everything; the headless tests look for our leaks.
         settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
@@ -86,6 +89,7 @@ protected:
 
     VirtualDisplay m_display;
     TemporaryFolder m_dataHome;
+    TemporaryFolder m_runtimeFolder; // for the users' own locks
 };
 
 void ExpectCleanEnd(Process& process)

@@ -7,6 +7,7 @@
 #include "shell/statistics.h"
 #include "tests/support/play/engine_play.h"
 #include "tests/support/play/field_player.h"
+#include "tests/support/runtime_folder.h"
 #include "tests/support/window_queries.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +65,7 @@ protected:
 
     FieldPlayer Player() { return {*user, Field()}; }
 
+    RuntimeFolder runtimeFolder;
     TemporaryFolder dataFolder;
     std::optional<TestDevice> device;
     std::optional<int> exitCode;

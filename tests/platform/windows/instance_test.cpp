@@ -1,5 +1,6 @@
 #include "platform/kernel/instance_lock.h"
 #include "tests/platform/windows/probe.h"
+#include "tests/support/runtime_folder.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -27,7 +28,10 @@ HWND FindRunning()
     return FindWindowW(u"Elsewhere", nullptr);
 }
 
-using Instances = WindowTest;
+class Instances : public WindowTest {
+protected:
+    RuntimeFolder m_runtimeFolder;
+};
 
 TEST_F(Instances, AWindowIsFoundByItsClassInThisProcessOrTheOneThatHoldsTheLock)
 {
@@ -303,26 +307,38 @@ TEST_F(InstancesOfAFolder, AreOneHoweverThePathIsWrittenAndOnlyForThatFolder)
     }
 }
 
-// A second path to a folder, such as a bind mount, leads to the same registry.
+// A second path to a folder, such as a bind mount, leads to the same registry, even one by which
+// the folder cannot be written.
 TEST_F(InstancesOfAFolder, AreOneThroughASecondPathToTheSameFolder)
 {
     RequireRoot();
     const fs::path bound = m_folder.Path() / "bound";
     fs::create_directory(bound);
-    const Preparation bindTheFolder = [&] {
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount(m_folder.Path().c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) != 0)
-            Fail("cannot bind the folder");
+    const auto bindTheFolder = [&](bool readOnly) {
+        return [&, readOnly] {
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount(m_folder.Path().c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                (readOnly && mount(nullptr, bound.c_str(), nullptr,
+                                   MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0))
+                Fail("cannot bind the folder");
+        };
     };
     for (const fs::path& dataFolder : {m_folder.Path() / "data", Unmakeable()}) {
-        SCOPED_TRACE(dataFolder);
-        Holder holder(dataFolder);
-        ASSERT_TRUE(holder.Runs());
-        EXPECT_EQ(StartSecond(bound / dataFolder.lexically_relative(m_folder.Path()), bindTheFolder)
-                      .outcome,
-                  SecondStart::kRaisedTheFirst);
-        EXPECT_TRUE(holder.Raised());
+        const fs::path boundFolder = bound / dataFolder.lexically_relative(m_folder.Path());
+        for (const bool readOnly : {false, true}) {
+            for (const bool boundFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << dataFolder << (readOnly ? ", read-only" : "")
+                                                << (boundFirst ? ", bound first" : ""));
+                const Preparation bind = bindTheFolder(readOnly);
+                Holder holder(boundFirst ? boundFolder : dataFolder, boundFirst ? bind : nullptr);
+                ASSERT_TRUE(holder.Runs());
+                const SecondStart second =
+                    boundFirst ? StartSecond(dataFolder) : StartSecond(boundFolder, bind);
+                EXPECT_EQ(second.outcome, SecondStart::kRaisedTheFirst) << second.said;
+                EXPECT_TRUE(holder.Raised());
+            }
+        }
     }
 }
 
@@ -357,6 +373,29 @@ TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
     EXPECT_THAT(second.said, HasSubstr("another user's instance runs on " + shared.string()));
     EXPECT_EQ(std::ranges::count(second.said, '\n'), 1) << second.said;
     EXPECT_TRUE(theirs.NotRaised());
+}
+
+// The lock file is the folder owner's, whoever made it.
+TEST_F(InstancesOfAFolder, ShareTheLockOfAFolderWithItsOwnerWhoeverMadeIt)
+{
+    RequireRoot();
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const fs::path theirs = m_folder.Path() / "theirs";
+    fs::create_directory(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+    {
+        Holder ours(theirs);
+        ASSERT_TRUE(ours.Runs());
+        const SecondStart second = StartSecond(theirs, BecomeNobody);
+        EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing) << second.said;
+        EXPECT_TRUE(ours.NotRaised());
+    }
+    Holder owner(theirs, BecomeNobody);
+    ASSERT_TRUE(owner.Runs());
+    EXPECT_EQ(StartSecond(theirs).outcome, SecondStart::kRaisedNothing);
+    EXPECT_TRUE(owner.NotRaised());
 }
 
 TEST_F(InstancesOfAFolder, OneOutOfSightIsNotRaisedAndTheSecondStartSaysSo)
