@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 
@@ -63,16 +64,28 @@ void RemoveWithJournal(const fs::path& file)
     fs::remove(JournalOf(file), ignored);
 }
 
-// Made for this process alone, so that nothing else can be put in its place.
+void RemoveTemporary(const fs::path& file)
+{
+    std::error_code ignored;
+    RemoveWithJournal(file);
+    fs::remove(file.parent_path(), ignored);
+}
+
+bool MeansNoWriting(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
+           error == EDQUOT;
+}
+
+// In a folder made for this process alone, so that nothing else can be put in the place of the file
+// or of its journal, and nobody else can read them.
 std::optional<fs::path> TemporaryFile()
 {
     std::error_code error;
-    std::string name = (fs::temp_directory_path(error) / "solitaires-registry-XXXXXX").string();
-    const int file = error ? -1 : mkstemp(name.data());
-    if (file < 0)
+    std::string folder = (fs::temp_directory_path(error) / "solitaires-registry-XXXXXX").string();
+    if (error || !mkdtemp(folder.data()))
         return std::nullopt;
-    close(file);
-    return name;
+    return fs::path(folder) / "registry.db";
 }
 
 // Its permissions, or the owner's alone where they cannot be known.
@@ -83,14 +96,17 @@ fs::perms ModeOf(const fs::path& file)
     return error ? fs::perms::owner_read | fs::perms::owner_write : mode & fs::perms::all;
 }
 
-// Before SQLite writes in the file, and whatever the umask.
-void MakeWithMode(const fs::path& file, fs::perms mode)
+// Before SQLite writes in the file, and whatever the umask. The name is free, and what someone
+// else put in its place since then is not followed.
+bool MakeWithMode(const fs::path& file, fs::perms mode)
 {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
-        return; // and opening it as a database fails in the same way
-    fchmod(descriptor, static_cast<mode_t>(mode));
+        return false;
+    const bool made = fchmod(descriptor, static_cast<mode_t>(mode)) == 0;
     close(descriptor);
+    return made;
 }
 
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
@@ -263,7 +279,7 @@ RegistryStore::~RegistryStore()
 {
     m_database.reset();
     if (m_file != m_home)
-        RemoveWithJournal(m_file);
+        RemoveTemporary(m_file);
 }
 
 // The fresh file is complete before it takes the damaged one's place, and the damaged one is kept
@@ -290,15 +306,15 @@ bool RegistryStore::ReplaceDamaged()
         RemoveWithJournal(fresh);
     }
 
-    if (m_file == m_home) {
-        if (const auto temporary = TemporaryFile();
-            temporary && WriteFresh(*temporary, salvage, mode)) {
+    if (const auto temporary = m_file == m_home ? TemporaryFile() : std::nullopt) {
+        if (WriteFresh(*temporary, salvage, mode)) {
             m_file = *temporary;
             ReportLine("the stored settings and games in " + m_home.string() +
                        " are damaged; what could still be read of them, " + kept +
                        ", serves until the program ends");
             return true;
         }
+        RemoveTemporary(*temporary);
     }
     m_cannotReplace = true;
     return false;
@@ -307,8 +323,13 @@ bool RegistryStore::ReplaceDamaged()
 // With the mode of the file that it replaces.
 bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs::perms mode)
 {
+    const bool beside = file.parent_path() == m_home.parent_path();
+    if (!MakeWithMode(file, mode)) {
+        if (beside && MeansNoWriting(errno))
+            SayOnceThatNothingIsKept(false);
+        return false;
+    }
     try {
-        MakeWithMode(file, mode);
         Database database(file);
         SetUp(database);
         database.Execute("BEGIN IMMEDIATE");
@@ -320,7 +341,7 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
         return true;
     } catch (const DatabaseError& error) {
         RemoveWithJournal(file);
-        if (error.MeansNoWriting() && file.parent_path() == m_home.parent_path())
+        if (error.MeansNoWriting() && beside)
             SayOnceThatNothingIsKept(false);
         return false;
     }

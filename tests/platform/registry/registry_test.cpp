@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -729,6 +730,27 @@ INSTANTIATE_TEST_SUITE_P(ReadsFail, UnreadableRegistry, testing::ValuesIn(kReadF
                              return name;
                          });
 
+// Temporary files go to the folder for as long as this lasts.
+class TemporaryFilesIn {
+public:
+    explicit TemporaryFilesIn(const fs::path& folder)
+    {
+        if (const char* usual = std::getenv("TMPDIR"))
+            m_usual = usual;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFilesIn()
+    {
+        if (m_usual)
+            setenv("TMPDIR", m_usual->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> m_usual;
+};
+
 // Where no file can be made beside the damaged one, what can be read of it serves from elsewhere,
 // and the damaged file is left to be read again the next time.
 TEST_F(Registry, WhereNoFreshFileCanBeMadeWhatCanBeReadServesUntilTheEnd)
@@ -741,7 +763,7 @@ TEST_F(Registry, WhereNoFreshFileCanBeMadeWhatCanBeReadServesUntilTheEnd)
     fs::create_directories(File(".new") / "in the way");
     const fs::path temporary = m_folder.Path() / "temporary";
     fs::create_directory(temporary);
-    setenv("TMPDIR", temporary.c_str(), 1);
+    const TemporaryFilesIn temporaryFiles(temporary);
 
     for (int start = 0; start < 2; ++start) {
         Restart();
@@ -757,21 +779,14 @@ TEST_F(Registry, WhereNoFreshFileCanBeMadeWhatCanBeReadServesUntilTheEnd)
         EXPECT_TRUE(fs::is_empty(temporary));
         EXPECT_EQ(ContentOf(File()), damaged);
     }
-    unsetenv("TMPDIR");
 }
-
-class TemporaryFilesIn {
-public:
-    explicit TemporaryFilesIn(const fs::path& folder) { setenv("TMPDIR", folder.c_str(), 1); }
-    ~TemporaryFilesIn() { unsetenv("TMPDIR"); }
-};
 
 fs::path TheOnlyRegistryIn(const fs::path& folder)
 {
     std::vector<fs::path> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with("solitaires-registry-"))
-            found.push_back(entry.path());
+            found.push_back(entry.path() / "registry.db");
     }
     return found.size() == 1 ? found.front() : fs::path();
 }
@@ -812,6 +827,9 @@ TEST_F(Registry, TheFileThatReplacesADamagedOneTakesItsMode)
         umask(usualUmask);
         const fs::path fresh = tried.beside ? File() : TheOnlyRegistryIn(temporary);
         EXPECT_EQ(Octal(fs::status(fresh).permissions()), Octal(tried.mode)) << fresh;
+        if (!tried.beside) {
+            EXPECT_EQ(Octal(fs::status(fresh.parent_path()).permissions()), "700");
+        }
 
         m_device.reset();
         fs::remove_all(File(".new"));
