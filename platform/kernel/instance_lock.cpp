@@ -81,30 +81,32 @@ bool InstanceLock::HeldByAnother()
     return true;
 }
 
+// A holder found to be raisable can still end before the signal reaches it.
 bool InstanceLock::RaiseHolder() const
 {
     if (Holds())
         return false;
-    if (m_holder && Signal(m_holder, kRaiseSignal))
+    if (m_reach == Reach::Raisable && Signal(m_holder, kRaiseSignal))
         return true;
-
-    const std::string folder = m_dataFolder.string();
-    switch (m_holder ? Reach::Ended : m_reach) {
-    case Reach::OtherUser:
-        ReportLine("another user's instance runs on " + folder +
-                   ", so this one does not start, and that one is not asked to come forward");
-        break;
-    case Reach::Ended:
-        ReportLine("the instance that ran on " + folder +
-                   " ended as it was to come forward; "
-                   "start again");
-        break;
-    default:
-        ReportLine("an instance runs on " + folder +
-                   " out of this one's sight, as in a sandbox of its own, so it cannot be "
-                   "brought to the front");
-    }
+    ReportLine(WhyNotRaised(m_reach == Reach::Raisable ? Reach::Ended : m_reach));
     return false;
+}
+
+std::string InstanceLock::WhyNotRaised(Reach reach) const
+{
+    const std::string folder = m_dataFolder.string();
+    switch (reach) {
+    case Reach::OtherUser:
+        return "another user's instance runs on " + folder +
+               ", so this one does not start, and that one is not asked to come forward";
+    case Reach::Ended:
+        return "the instance that ran on " + folder + " ended as it was to come forward; " +
+               "start again";
+    default:
+        return "an instance runs on " + folder +
+               " out of this one's sight, as in a sandbox of its own, so it cannot be brought to "
+               "the front";
+    }
 }
 
 bool InstanceLock::Holds() const

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,7 @@ private:
     enum class Reach { Raisable, OutOfSight, OtherUser, Ended };
 
     bool Holds() const;
+    std::string WhyNotRaised(Reach reach) const;
     LockFile::Outcome TryLock();
     void FindHolder(const LockFile& file);
 
