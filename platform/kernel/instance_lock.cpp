@@ -114,23 +114,27 @@ bool InstanceLock::Holds() const
     return !m_locks.empty() && m_lockedBy == getpid();
 }
 
-// The user's own lock holds for every path to the folder, and the folder's own for every user and
-// namespace that can write it. The folder is made first, since the user's lock is named after it.
+// The user's own locks hold for every path to the folder, and the folder's own for every user and
+// namespace that can write it. The folder is made first, since the user's locks are named after it.
 LockFile::Outcome InstanceLock::TryLock()
 {
+    // Those that a forked process inherits are not its own, and closing one later would drop the
+    // locks that it takes on the same files.
+    m_locks.clear();
     std::error_code ignored;
     std::filesystem::create_directories(m_dataFolder, ignored);
+    std::vector<LockFile> files = LockFile::ForFolder(m_dataFolder);
+    if (std::optional<LockFile> shared = LockFile::InFolder(m_dataFolder))
+        files.push_back(std::move(*shared));
+
     std::vector<LockFile> taken;
-    for (const auto open : {&LockFile::ForFolder, &LockFile::InFolder}) {
-        std::optional<LockFile> file = open(m_dataFolder);
-        if (!file)
-            continue;
-        switch (file->TryLock()) {
+    for (LockFile& file : files) {
+        switch (file.TryLock()) {
         case LockFile::Outcome::Taken:
-            taken.push_back(std::move(*file));
+            taken.push_back(std::move(file));
             break;
         case LockFile::Outcome::Held:
-            FindHolder(*file);
+            FindHolder(file);
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Unavailable:
             break;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -56,19 +57,24 @@ Descriptor PrivateFolderIn(const Descriptor& parent, const std::string& name)
     return folder && IsPrivate(folder) ? std::move(folder) : Descriptor();
 }
 
-Descriptor UsersPrivateFolder()
+// Where the user's session keeps its runtime files, and under the temporary folder, since a start
+// from within the session and one from outside it may well see only one of them.
+std::vector<Descriptor> UsersPrivateFolders()
 {
+    std::vector<Descriptor> folders;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
         if (const Descriptor folder = OpenFolder(AT_FDCWD, runtime); folder && IsPrivate(folder)) {
             if (Descriptor own = PrivateFolderIn(folder, "solitaires"))
-                return own;
+                folders.push_back(std::move(own));
         }
     }
     std::error_code error;
     const fs::path temporary = fs::temp_directory_path(error);
-    const Descriptor folder = error ? Descriptor() : OpenFolder(AT_FDCWD, temporary.c_str());
-    return folder ? PrivateFolderIn(folder, "solitaires-" + std::to_string(geteuid()))
-                  : Descriptor();
+    if (const Descriptor folder = error ? Descriptor() : OpenFolder(AT_FDCWD, temporary.c_str())) {
+        if (Descriptor own = PrivateFolderIn(folder, "solitaires-" + std::to_string(geteuid())))
+            folders.push_back(std::move(own));
+    }
+    return folders;
 }
 
 // Something other than a file may stand in its place, and opening a pipe would wait.
@@ -151,31 +157,29 @@ std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
     return std::nullopt;
 }
 
-std::optional<LockFile> LockFile::ForFolder(const fs::path& folder)
+std::vector<LockFile> LockFile::ForFolder(const fs::path& folder)
 {
+    std::vector<LockFile> files;
     const std::string name = NameFor(folder);
-    const Descriptor opened = name.empty() ? Descriptor() : UsersPrivateFolder();
-    if (!opened)
-        return std::nullopt;
-    if (Descriptor file = OpenFile(opened, name.c_str(), O_RDWR | O_CREAT, kOwnerOnly))
-        return LockFile(std::move(file), true);
-    return std::nullopt;
+    if (name.empty())
+        return files;
+    for (const Descriptor& own : UsersPrivateFolders()) {
+        if (Descriptor file = OpenFile(own, name.c_str(), O_RDWR | O_CREAT, kOwnerOnly))
+            files.push_back(LockFile(std::move(file), true));
+    }
+    return files;
 }
 
 // A file that cannot be locked here, as on a network folder without locks, is no lock at all.
+// Nor is one that a reader keeps from being locked, since an instance writes its lock.
 LockFile::Outcome LockFile::TryLock()
 {
-    if (!m_writable)
-        return IsHeld() ? Outcome::Held : Outcome::Unavailable;
     struct flock whole = kWholeFile;
-    if (fcntl(m_file.Get(), F_SETLK, &whole) == 0)
+    if (m_writable && fcntl(m_file.Get(), F_SETLK, &whole) == 0)
         return Outcome::Taken;
-    return errno == EAGAIN || errno == EACCES ? Outcome::Held : Outcome::Unavailable;
-}
-
-bool LockFile::IsHeld() const
-{
-    return Query().l_type != F_UNLCK;
+    if (m_writable && errno != EAGAIN && errno != EACCES)
+        return Outcome::Unavailable;
+    return Query().l_type == F_WRLCK ? Outcome::Held : Outcome::Unavailable;
 }
 
 pid_t LockFile::Holder() const

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -19,10 +20,10 @@ public:
     // namespace they are in, and for nobody else. None where this user cannot write the folder. A
     // file there that this user may not write is opened only to see whether it is held.
     static std::optional<LockFile> InFolder(const std::filesystem::path& folder);
-    // A file in a folder of this user's alone, named after the data folder's device and node, so
-    // that it is one lock for every path to the folder, even one by which it cannot be written.
+    // A file in each folder of this user's alone, named after the data folder's device and node,
+    // so that it is one lock for every path to the folder, even one by which it cannot be written.
     // None where no such folder can be had.
-    static std::optional<LockFile> ForFolder(const std::filesystem::path& folder);
+    static std::vector<LockFile> ForFolder(const std::filesystem::path& folder);
 
     enum class Outcome { Taken, Held, Unavailable };
     Outcome TryLock();
@@ -32,7 +33,6 @@ public:
     pid_t Holder() const;
 
 private:
-    bool IsHeld() const;
     struct flock Query() const;
 
     LockFile(Descriptor file, bool writable) : m_file(std::move(file)), m_writable(writable) {}

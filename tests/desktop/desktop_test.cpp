@@ -44,6 +44,7 @@ protected:
         std::vector<std::string> settings{m_display.Setting(),
                                           "XDG_DATA_HOME=" + m_dataHome.Path().string(),
                                           "XDG_RUNTIME_DIR=" + m_runtimeFolder.Path().string(),
+                                          "TMPDIR=" + m_runtimeFolder.Path().string(),
                                           "SOLITAIRES_SCREEN",
                                           "WAYLAND_DISPLAY",
                                           "SDL_VIDEODRIVER"};

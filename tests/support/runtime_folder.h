@@ -1,5 +1,6 @@
-// A folder of the test's own in place of the user's runtime folder, where the program keeps a lock
-// for each data folder that it looks for another instance on. The usual one comes back at the end.
+// A folder of the test's own in place of the user's runtime folder and the temporary folder, where
+// the program keeps a lock for each data folder that it looks for another instance on. The usual
+// ones come back at the end.
 #pragma once
 
 #include "tests/support/temporary_folder.h"
@@ -7,28 +8,35 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 class RuntimeFolder {
 public:
     RuntimeFolder()
     {
-        if (const char* usual = std::getenv("XDG_RUNTIME_DIR"))
-            m_usual = usual;
-        setenv("XDG_RUNTIME_DIR", m_folder.Path().c_str(), 1);
+        for (const char* name : kNames) {
+            const char* usual = std::getenv(name);
+            m_usual.push_back(usual ? std::optional<std::string>(usual) : std::nullopt);
+            setenv(name, m_folder.Path().c_str(), 1);
+        }
     }
 
     ~RuntimeFolder()
     {
-        if (m_usual)
-            setenv("XDG_RUNTIME_DIR", m_usual->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
+        for (std::size_t index = 0; index < std::size(kNames); ++index) {
+            if (m_usual[index])
+                setenv(kNames[index], m_usual[index]->c_str(), 1);
+            else
+                unsetenv(kNames[index]);
+        }
     }
 
     RuntimeFolder(const RuntimeFolder&) = delete;
     RuntimeFolder& operator=(const RuntimeFolder&) = delete;
 
 private:
+    static constexpr const char* kNames[] = {"XDG_RUNTIME_DIR", "TMPDIR"};
+
     TemporaryFolder m_folder;
-    std::optional<std::string> m_usual;
+    std::vector<std::optional<std::string>> m_usual;
 };

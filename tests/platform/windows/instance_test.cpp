@@ -373,6 +373,20 @@ TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
     EXPECT_THAT(second.said, HasSubstr("another user's instance runs on " + shared.string()));
     EXPECT_EQ(std::ranges::count(second.said, '\n'), 1) << second.said;
     EXPECT_TRUE(theirs.NotRaised());
+    theirs.Kill();
+
+    // Anyone who can read the lock file can keep it from being locked, but an instance writes.
+    Holder reader(
+        shared,
+        [&] {
+            BecomeNobody();
+            struct flock reading = {.l_type = F_RDLCK, .l_whence = SEEK_SET};
+            const int file = open((shared / "instance.lock").c_str(), O_RDONLY);
+            if (file < 0 || fcntl(file, F_SETLK, &reading) != 0)
+                Fail("cannot hold the lock file for reading");
+        },
+        false);
+    EXPECT_EQ(StartSecond(shared).outcome, SecondStart::kRuns);
 }
 
 // The lock file is the folder owner's, whoever made it.
@@ -410,6 +424,53 @@ TEST_F(InstancesOfAFolder, OneOutOfSightIsNotRaisedAndTheSecondStartSaysSo)
         EXPECT_THAT(second.said, HasSubstr("out of this one's sight"));
         EXPECT_EQ(std::ranges::count(second.said, '\n'), 1) << second.said;
         EXPECT_TRUE(holder.NotRaised());
+    }
+}
+
+// A forked process inherits the files of the locks but not the locks, which it takes anew.
+TEST_F(InstancesOfAFolder, AForkedProcessKeepsTheLockThatItTakesWhenTheFirstHasEnded)
+{
+    const fs::path dataFolder = m_folder.Path() / "data";
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        TestDevice device{{.dataFolder = dataFolder}};
+        const pid_t ending = getpid();
+        if (FindRunning() != nullptr || fork() != 0)
+            _exit(0);
+        while (getppid() == ending)
+            usleep(1000);
+        const pid_t second = FindRunning() ? 0 : getpid();
+        if (write(ends[1], &second, sizeof second) == sizeof second)
+            sleep(10);
+        _exit(0);
+    }
+    close(ends[1]);
+    waitpid(first, nullptr, 0);
+    pid_t second = 0;
+    ASSERT_EQ(read(ends[0], &second, sizeof second), sizeof second);
+    close(ends[0]);
+    ASSERT_NE(second, 0) << "the second did not take the lock";
+    EXPECT_EQ(StartSecond(dataFolder).outcome, SecondStart::kRaisedTheFirst);
+    kill(second, SIGKILL);
+}
+
+// Starts from within a desktop session and from outside it see different runtime folders.
+TEST_F(InstancesOfAFolder, AreOneWhereTheFolderCannotBeMadeWithOrWithoutARuntimeFolder)
+{
+    const fs::path runtime = m_folder.Path() / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms(0700));
+    const Preparation inASession = [&] { setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1); };
+    const fs::path dataFolder = Unmakeable();
+    for (const bool holderInASession : {false, true}) {
+        SCOPED_TRACE(holderInASession ? "the first in a session" : "the second in a session");
+        Holder holder(dataFolder, holderInASession ? inASession : nullptr);
+        ASSERT_TRUE(holder.Runs());
+        EXPECT_EQ(StartSecond(dataFolder, holderInASession ? nullptr : inASession).outcome,
+                  SecondStart::kRaisedTheFirst);
+        EXPECT_TRUE(holder.Raised());
     }
 }
 
