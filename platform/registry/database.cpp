@@ -149,7 +149,9 @@ Database::Database(const std::filesystem::path& file, Access access)
     : m_connection(nullptr, sqlite3_close)
 {
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+                      : access == Access::Fresh
+                          ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW
+                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_reads.FileSystem());
     m_connection.reset(connection);

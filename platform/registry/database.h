@@ -74,7 +74,8 @@ private:
 // fails a read of the file throws that failure.
 class Database {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // A file made afresh beside others is never reached through a link.
+    enum class Access { ReadWrite, ReadOnly, Fresh };
 
     explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
     Database(Database&&) = delete;

@@ -96,17 +96,18 @@ fs::perms ModeOf(const fs::path& file)
     return error ? fs::perms::owner_read | fs::perms::owner_write : mode & fs::perms::all;
 }
 
-// Before SQLite writes in the file, and whatever the umask. The name is free, and what someone
-// else put in its place since then is not followed.
+// Before SQLite writes in the file, and whatever the umask. The name is free, and a link put in
+// its place is not followed, here or when the file is opened as a database.
 bool MakeWithMode(const fs::path& file, fs::perms mode)
 {
     const int descriptor =
         open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         return false;
-    const bool made = fchmod(descriptor, static_cast<mode_t>(mode)) == 0;
+    // Where the file system keeps no modes, the file has what it can have.
+    fchmod(descriptor, static_cast<mode_t>(mode));
     close(descriptor);
-    return made;
+    return true;
 }
 
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
@@ -330,7 +331,7 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
         return false;
     }
     try {
-        Database database(file);
+        Database database(file, Database::Access::Fresh);
         SetUp(database);
         database.Execute("BEGIN IMMEDIATE");
         for (const SalvagedKey& key : salvage.keys)
