@@ -1,5 +1,6 @@
 #include "platform/registry/registry_store.h"
 
+#include "platform/kernel/descriptor.h"
 #include "platform/kernel/report.h"
 #include "platform/registry/salvage.h"
 
@@ -100,14 +101,12 @@ fs::perms ModeOf(const fs::path& file)
 // its place is not followed, here or when the file is opened as a database.
 bool MakeWithMode(const fs::path& file, fs::perms mode)
 {
-    const int descriptor =
-        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0)
-        return false;
+    const Descriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                               S_IRUSR | S_IWUSR));
     // Where the file system keeps no modes, the file has what it can have.
-    fchmod(descriptor, static_cast<mode_t>(mode));
-    close(descriptor);
-    return true;
+    if (made)
+        fchmod(made.Get(), static_cast<mode_t>(mode));
+    return static_cast<bool>(made);
 }
 
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
