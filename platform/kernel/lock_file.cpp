@@ -121,6 +121,30 @@ std::string NameFor(const fs::path& folder)
     return name.append(".lock");
 }
 
+bool IsInGroup(gid_t group)
+{
+    if (getegid() == group)
+        return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    return count > 0 && getgroups(count, groups.data()) == count &&
+           std::ranges::find(groups, group) != groups.end();
+}
+
+// As the folder's mode would let this user write in it, were its file system writable.
+bool MayWrite(const struct stat& folder)
+{
+    const uid_t user = geteuid();
+    if (user == 0)
+        return true;
+    mode_t needed = S_IWOTH | S_IXOTH;
+    if (folder.st_uid == user)
+        needed = S_IWUSR | S_IXUSR;
+    else if (IsInGroup(folder.st_gid))
+        needed = S_IWGRP | S_IXGRP;
+    return (folder.st_mode & needed) == needed;
+}
+
 // Whoever may write the folder may take part in its lock, whatever the process's mask, and nobody
 // else can even read it, which is all that holding a lock of one's own on it would take. The file
 // is the folder owner's and group's, as far as this process may give it away.
@@ -142,9 +166,15 @@ std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
 {
     const Descriptor opened = OpenFolder(AT_FDCWD, folder.c_str());
     struct stat status {};
-    if (!opened || faccessat(opened.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0 ||
-        fstat(opened.Get(), &status) != 0)
+    if (!opened || fstat(opened.Get(), &status) != 0)
         return std::nullopt;
+    if (faccessat(opened.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        // As through a read-only mount of a folder that another path writes.
+        Descriptor file;
+        if (errno == EROFS && MayWrite(status))
+            file = OpenFile(opened, kNameInFolder, O_RDONLY);
+        return file ? std::optional(LockFile(std::move(file), false)) : std::nullopt;
+    }
 
     if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR | O_CREAT | O_EXCL, kOwnerOnly)) {
         ShareWithWritersOf(file, status);

@@ -17,8 +17,9 @@ namespace platform {
 class LockFile {
 public:
     // The file in the data folder: one lock for everyone who can write the folder, whatever
-    // namespace they are in, and for nobody else. None where this user cannot write the folder. A
-    // file there that this user may not write is opened only to see whether it is held.
+    // namespace they are in, and for nobody else. None where this user may not write the folder. A
+    // file there that this user may not write, or that a read-only mount keeps from being written,
+    // is opened only to see whether it is held.
     static std::optional<LockFile> InFolder(const std::filesystem::path& folder);
     // A file in each folder of this user's alone, named after the data folder's device and node,
     // so that it is one lock for every path to the folder, even one by which it cannot be written.

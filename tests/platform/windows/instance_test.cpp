@@ -211,6 +211,19 @@ void EnterProcessNamespace()
     }
 }
 
+// In a mount namespace of the process's own.
+Preparation BindFolder(const fs::path& folder, const fs::path& at, bool readOnly)
+{
+    return [folder, at, readOnly] {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            (readOnly &&
+             mount(nullptr, at.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0))
+            Fail("cannot bind the folder");
+    };
+}
+
 class InstancesOfAFolder : public testing::Test {
 protected:
     // The users' own folders are made under this test's, and another user can reach what it holds.
@@ -236,6 +249,19 @@ protected:
     }
 
     fs::path Temporary() const { return m_folder.Path() / "tmp"; }
+
+    // As a start from another session, or from outside any, which shares no lock of the user's.
+    Preparation InFoldersOfItsOwn(const std::string& name) const
+    {
+        const fs::path own = m_folder.Path() / name;
+        fs::create_directories(own / "runtime");
+        fs::permissions(own / "runtime", fs::perms(0700));
+        fs::create_directory(own / "tmp");
+        return [own] {
+            setenv("XDG_RUNTIME_DIR", (own / "runtime").c_str(), 1);
+            setenv("TMPDIR", (own / "tmp").c_str(), 1);
+        };
+    }
 
     // Permissions would not keep the superuser out, but a file in the folder's place does.
     fs::path Unmakeable() const
@@ -314,23 +340,13 @@ TEST_F(InstancesOfAFolder, AreOneThroughASecondPathToTheSameFolder)
     RequireRoot();
     const fs::path bound = m_folder.Path() / "bound";
     fs::create_directory(bound);
-    const auto bindTheFolder = [&](bool readOnly) {
-        return [&, readOnly] {
-            if (unshare(CLONE_NEWNS) != 0 ||
-                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount(m_folder.Path().c_str(), bound.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-                (readOnly && mount(nullptr, bound.c_str(), nullptr,
-                                   MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0))
-                Fail("cannot bind the folder");
-        };
-    };
     for (const fs::path& dataFolder : {m_folder.Path() / "data", Unmakeable()}) {
         const fs::path boundFolder = bound / dataFolder.lexically_relative(m_folder.Path());
         for (const bool readOnly : {false, true}) {
             for (const bool boundFirst : {false, true}) {
                 SCOPED_TRACE(testing::Message() << dataFolder << (readOnly ? ", read-only" : "")
                                                 << (boundFirst ? ", bound first" : ""));
-                const Preparation bind = bindTheFolder(readOnly);
+                const Preparation bind = BindFolder(m_folder.Path(), bound, readOnly);
                 Holder holder(boundFirst ? boundFolder : dataFolder, boundFirst ? bind : nullptr);
                 ASSERT_TRUE(holder.Runs());
                 const SecondStart second =
@@ -387,6 +403,24 @@ TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
         },
         false);
     EXPECT_EQ(StartSecond(shared).outcome, SecondStart::kRuns);
+}
+
+// Through a path by which the folder cannot be written, its lock is only looked at.
+TEST_F(InstancesOfAFolder, AreOneThroughAReadOnlyPathThatSharesOnlyTheFoldersLock)
+{
+    RequireRoot();
+    const fs::path bound = m_folder.Path() / "bound";
+    fs::create_directory(bound);
+    Holder holder(m_folder.Path() / "data", InFoldersOfItsOwn("first"));
+    ASSERT_TRUE(holder.Runs());
+    const Preparation bind = BindFolder(m_folder.Path(), bound, true);
+    const Preparation own = InFoldersOfItsOwn("second");
+    const SecondStart second = StartSecond(bound / "data", [&] {
+        bind();
+        own();
+    });
+    EXPECT_EQ(second.outcome, SecondStart::kRaisedTheFirst) << second.said;
+    EXPECT_TRUE(holder.Raised());
 }
 
 // The lock file is the folder owner's, whoever made it.
