@@ -99,6 +99,11 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
     case Reach::OtherUser:
         return "another user's instance runs on " + folder +
                ", so this one does not start, and that one is not asked to come forward";
+    case Reach::Reader:
+        return (m_holderId ? "process " + std::to_string(m_holderId)
+                           : "a process out of this one's sight") +
+               " holds the lock on " + folder +
+               " for reading, so this one does not start, and no instance is there to come forward";
     case Reach::Ended:
         return "the instance that ran on " + folder + " ended as it was to come forward; " +
                "start again";
@@ -135,6 +140,11 @@ LockFile::Outcome InstanceLock::TryLock()
             break;
         case LockFile::Outcome::Held:
             FindHolder(file);
+            return LockFile::Outcome::Held;
+        case LockFile::Outcome::Read:
+            m_holder = Descriptor();
+            m_holderId = file.Holder();
+            m_reach = Reach::Reader;
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Unavailable:
             break;

@@ -32,7 +32,7 @@ public:
     bool RaiseHolder() const;
 
 private:
-    enum class Reach { Raisable, OutOfSight, OtherUser, Ended };
+    enum class Reach { Raisable, OutOfSight, OtherUser, Reader, Ended };
 
     bool Holds() const;
     std::string WhyNotRaised(Reach reach) const;
@@ -43,6 +43,7 @@ private:
     std::vector<LockFile> m_locks;
     // A forked process inherits the file but not the lock.
     pid_t m_lockedBy = 0;
+    pid_t m_holderId = 0;
     Descriptor m_holder; // the process, once it is known to be the holder
     Reach m_reach = Reach::OutOfSight;
 };

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -160,6 +162,9 @@ void ShareWithWritersOf(const Descriptor& file, const struct stat& folder)
 
 constexpr struct flock kWholeFile = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
 
+constexpr int kAttempts = 5;
+constexpr std::chrono::milliseconds kBetweenAttempts{2};
+
 } // namespace
 
 std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
@@ -200,16 +205,36 @@ std::vector<LockFile> LockFile::ForFolder(const fs::path& folder)
     return files;
 }
 
-// A file that cannot be locked here, as on a network folder without locks, is no lock at all.
-// Nor is one that a reader keeps from being locked, since an instance writes its lock.
+// A file that cannot be locked here, as on a network folder without locks, is no lock at all. One
+// that is contended but shows no lock was let go of in between, or is held where this process
+// cannot see it. To one that only looks, a reader is no instance.
 LockFile::Outcome LockFile::TryLock()
 {
-    struct flock whole = kWholeFile;
-    if (m_writable && fcntl(m_file.Get(), F_SETLK, &whole) == 0)
-        return Outcome::Taken;
-    if (m_writable && errno != EAGAIN && errno != EACCES)
-        return Outcome::Unavailable;
-    return Query().l_type == F_WRLCK ? Outcome::Held : Outcome::Unavailable;
+    if (!m_writable)
+        return Query().l_type == F_WRLCK ? Outcome::Held : Outcome::Unavailable;
+    for (int attempt = 1;; ++attempt) {
+        struct flock whole = kWholeFile;
+        if (fcntl(m_file.Get(), F_SETLK, &whole) == 0)
+            return Outcome::Taken;
+        switch (errno) {
+        case EINTR:
+            continue;
+        case ENOLCK:
+        case EINVAL:
+        case EOPNOTSUPP:
+        case ENOSYS:
+            return Outcome::Unavailable;
+        }
+        switch (Query().l_type) {
+        case F_WRLCK:
+            return Outcome::Held;
+        case F_RDLCK:
+            return Outcome::Read;
+        }
+        if (attempt == kAttempts)
+            return Outcome::Held;
+        std::this_thread::sleep_for(kBetweenAttempts);
+    }
 }
 
 pid_t LockFile::Holder() const

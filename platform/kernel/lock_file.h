@@ -26,7 +26,9 @@ public:
     // None where no such folder can be had.
     static std::vector<LockFile> ForFolder(const std::filesystem::path& folder);
 
-    enum class Outcome { Taken, Held, Unavailable };
+    // Read where another process holds it only for reading, which keeps any instance from taking
+    // it.
+    enum class Outcome { Taken, Held, Read, Unavailable };
     Outcome TryLock();
 
     // Gives 0 where no other process holds the lock, or where its holder is out of this process's

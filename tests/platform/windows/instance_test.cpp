@@ -69,6 +69,14 @@ void BecomeNobody()
         Fail("cannot become nobody");
 }
 
+void HoldForReading(const fs::path& file)
+{
+    struct flock reading = {.l_type = F_RDLCK, .l_whence = SEEK_SET};
+    const int opened = open(file.c_str(), O_RDONLY);
+    if (opened < 0 || fcntl(opened, F_SETLK, &reading) != 0)
+        Fail("cannot hold the lock file for reading");
+}
+
 // Another process with a device on the folder, which tells whether it runs, and then of each
 // request to come forward.
 class Holder {
@@ -102,6 +110,7 @@ public:
     Holder& operator=(const Holder&) = delete;
 
     bool Runs() const { return m_runs; }
+    pid_t Id() const { return m_id; }
     bool Raised() { return Heard(10'000).has_value(); }
     bool NotRaised() { return !Heard(300).has_value(); }
 
@@ -222,6 +231,11 @@ Preparation BindFolder(const fs::path& folder, const fs::path& at, bool readOnly
              mount(nullptr, at.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0))
             Fail("cannot bind the folder");
     };
+}
+
+std::string OnlyLine(const SecondStart& start)
+{
+    return std::ranges::count(start.said, '\n') == 1 ? start.said : "not one line: " + start.said;
 }
 
 class InstancesOfAFolder : public testing::Test {
@@ -391,18 +405,34 @@ TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
     EXPECT_TRUE(theirs.NotRaised());
     theirs.Kill();
 
-    // Anyone who can read the lock file can keep it from being locked, but an instance writes.
+    // Whoever can read the lock file there can write it too.
     Holder reader(
         shared,
         [&] {
             BecomeNobody();
-            struct flock reading = {.l_type = F_RDLCK, .l_whence = SEEK_SET};
-            const int file = open((shared / "instance.lock").c_str(), O_RDONLY);
-            if (file < 0 || fcntl(file, F_SETLK, &reading) != 0)
-                Fail("cannot hold the lock file for reading");
+            HoldForReading(shared / "instance.lock");
         },
         false);
-    EXPECT_EQ(StartSecond(shared).outcome, SecondStart::kRuns);
+    const SecondStart kept = StartSecond(shared);
+    EXPECT_EQ(kept.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(OnlyLine(kept), HasSubstr(shared.string()));
+}
+
+// Starts that share no lock of the user's still have the folder's in common.
+TEST_F(InstancesOfAFolder, AReaderOfTheFoldersLockKeepsOutEveryStartAndIsNamed)
+{
+    const fs::path dataFolder = m_folder.Path() / "data";
+    fs::create_directory(dataFolder);
+    std::ofstream{dataFolder / "instance.lock"};
+    Holder reader(
+        dataFolder, [&] { HoldForReading(dataFolder / "instance.lock"); }, false);
+    for (const char* own : {"first", "second"}) {
+        SCOPED_TRACE(own);
+        const SecondStart start = StartSecond(dataFolder, InFoldersOfItsOwn(own));
+        EXPECT_EQ(start.outcome, SecondStart::kRaisedNothing);
+        EXPECT_THAT(OnlyLine(start), HasSubstr("process " + std::to_string(reader.Id()) +
+                                               " holds the lock on " + dataFolder.string()));
+    }
 }
 
 // Through a path by which the folder cannot be written, its lock is only looked at.
