@@ -3,13 +3,17 @@
 #include "platform/kernel/report.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -25,32 +29,46 @@ bool Signal(const Descriptor& process, int signal)
     return syscall(SYS_pidfd_send_signal, process.Get(), signal, nullptr, 0) == 0;
 }
 
+// The process's descriptor becomes readable when it ends.
 bool IsAlive(const Descriptor& process)
 {
-    return Signal(process, 0) || errno == EPERM;
+    pollfd ending{.fd = process.Get(), .events = POLLIN};
+    return poll(&ending, 1, 0) == 0;
 }
 
-// Its real and effective user are both this process's effective one. Nothing where that cannot be
-// read, as where the processes shown are those of another namespace.
-std::optional<bool> IsOfThisUser(pid_t process)
+// Empty where it cannot be read, as where the processes shown are those of another namespace.
+std::string StatusOf(pid_t process)
 {
     std::error_code unreadable;
     if (std::filesystem::read_symlink("/proc/self", unreadable) != std::to_string(getpid()))
-        return std::nullopt;
+        return {};
     const Descriptor file(
         open(("/proc/" + std::to_string(process) + "/status").c_str(), O_RDONLY | O_CLOEXEC));
     if (!file)
-        return std::nullopt;
+        return {};
     std::string status(4096, '\0');
     const ssize_t length = read(file.Get(), status.data(), status.size());
     status.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return status;
+}
 
-    constexpr std::string_view kUsers = "\nUid:";
-    const std::size_t start = status.find(kUsers);
-    if (start == std::string::npos)
-        return std::nullopt;
-    const char* next = status.data() + start + kUsers.size();
-    const char* const end = status.data() + status.size();
+// The value of a line of the status, after the blanks that follow its name, as "\nUid:".
+std::string_view Field(std::string_view status, std::string_view name)
+{
+    const std::size_t line = status.find(name);
+    if (line == std::string_view::npos)
+        return {};
+    std::string_view value = status.substr(line + name.size());
+    value = value.substr(0, value.find('\n'));
+    return value.substr(std::min(value.find_first_not_of("\t "), value.size()));
+}
+
+// Its real and effective user are both this process's effective one.
+std::optional<bool> IsOfThisUser(std::string_view status)
+{
+    const std::string_view users = Field(status, "\nUid:");
+    const char* next = users.data();
+    const char* const end = users.data() + users.size();
     for (int user = 0; user < 2; ++user) {
         while (next < end && (*next == '\t' || *next == ' '))
             ++next;
@@ -81,20 +99,22 @@ bool InstanceLock::HeldByAnother()
     return true;
 }
 
-// A holder found to be raisable can still end before the signal reaches it.
-bool InstanceLock::RaiseHolder() const
+bool InstanceLock::RaiseHolder()
 {
     if (Holds())
         return false;
-    if (m_reach == Reach::Raisable && Signal(m_holder, kRaiseSignal))
+    const Reach reach = m_reach == Reach::Raisable ? Raise() : m_reach;
+    if (reach == Reach::Raisable)
         return true;
-    ReportLine(WhyNotRaised(m_reach == Reach::Raisable ? Reach::Ended : m_reach));
+    ReportLine(WhyNotRaised(reach));
     return false;
 }
 
 std::string InstanceLock::WhyNotRaised(Reach reach) const
 {
     const std::string folder = m_dataFolder.string();
+    const std::string instance =
+        "the instance that runs on " + folder + " (process " + std::to_string(m_holderId) + ")";
     switch (reach) {
     case Reach::OtherUser:
         return "another user's instance runs on " + folder +
@@ -107,6 +127,9 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
     case Reach::Ended:
         return "the instance that ran on " + folder + " ended as it was to come forward; " +
                "start again";
+    case Reach::Refused:
+        return instance +
+               " cannot be asked to come forward: " + std::generic_category().message(m_refusal);
     default:
         return "an instance runs on " + folder +
                " out of this one's sight, as in a sandbox of its own, so it cannot be brought to "
@@ -139,7 +162,7 @@ LockFile::Outcome InstanceLock::TryLock()
             taken.push_back(std::move(file));
             break;
         case LockFile::Outcome::Held:
-            FindHolder(file);
+            FindHolder(std::move(file));
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Read:
             m_holder = Descriptor();
@@ -159,31 +182,61 @@ LockFile::Outcome InstanceLock::TryLock()
 
 // Once the holder is open, no other process can take its place under its id. It is still the
 // holder if the lock is still held by that id, and what was read of it is its own if it is still
-// there afterwards.
-void InstanceLock::FindHolder(const LockFile& file)
+// there afterwards. Where it cannot be opened, as on an old kernel or in a sandbox, only the lock
+// tells that the id is still the holder's.
+void InstanceLock::FindHolder(LockFile file)
 {
     m_holder = Descriptor();
-    const pid_t holder = file.Holder();
-    if (holder == 0) {
+    m_holderId = file.Holder();
+    if (m_holderId == 0) {
         m_reach = Reach::OutOfSight;
         return;
     }
-    Descriptor process = OpenProcess(holder);
-    if (!process || file.Holder() != holder) {
+    m_holder = OpenProcess(m_holderId);
+    const bool ended = m_holder ? file.Holder() != m_holderId : errno == ESRCH;
+    m_held = std::move(file);
+    if (ended) {
         m_reach = Reach::Ended;
         return;
     }
-    const std::optional<bool> ofThisUser = IsOfThisUser(holder);
-    if (!IsAlive(process))
+    const std::optional<bool> ofThisUser = IsOfThisUser(StatusOf(m_holderId));
+    if (!IsHolder())
         m_reach = Reach::Ended;
     else if (!ofThisUser)
         m_reach = Reach::OutOfSight;
     else if (!*ofThisUser)
         m_reach = Reach::OtherUser;
-    else {
-        m_holder = std::move(process);
+    else
         m_reach = Reach::Raisable;
+}
+
+bool InstanceLock::IsHolder() const
+{
+    return m_holder ? IsAlive(m_holder) : m_held && m_held->Holder() == m_holderId;
+}
+
+// A holder found to be raisable can still end before the signal reaches it.
+InstanceLock::Reach InstanceLock::Raise()
+{
+    m_refusal = SendRaise();
+    if (m_refusal == ESRCH)
+        return Reach::Ended;
+    return m_refusal == 0 ? Reach::Raisable : Reach::Refused;
+}
+
+// Gives 0 where the signal went, and otherwise why not. Without the process open, its id is
+// signalled only while the lock is still held by it, so that no process given the id since is.
+int InstanceLock::SendRaise() const
+{
+    if (m_holder) {
+        if (Signal(m_holder, kRaiseSignal))
+            return 0;
+        if (errno != ENOSYS && errno != EPERM)
+            return errno;
     }
+    if (!m_held || m_held->Holder() != m_holderId)
+        return ESRCH;
+    return kill(m_holderId, kRaiseSignal) == 0 ? 0 : errno;
 }
 
 } // namespace platform

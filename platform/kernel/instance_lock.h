@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,23 +30,28 @@ public:
 
     // Asks the instance that HeldByAnother found to come to the front. Where it cannot be asked,
     // says why in one line.
-    bool RaiseHolder() const;
+    bool RaiseHolder();
 
 private:
-    enum class Reach { Raisable, OutOfSight, OtherUser, Reader, Ended };
+    enum class Reach { Raisable, OutOfSight, OtherUser, Reader, Ended, Refused };
 
     bool Holds() const;
     std::string WhyNotRaised(Reach reach) const;
     LockFile::Outcome TryLock();
-    void FindHolder(const LockFile& file);
+    void FindHolder(LockFile file);
+    bool IsHolder() const;
+    Reach Raise();
+    int SendRaise() const;
 
     const std::filesystem::path m_dataFolder;
     std::vector<LockFile> m_locks;
     // A forked process inherits the file but not the lock.
     pid_t m_lockedBy = 0;
+    std::optional<LockFile> m_held; // the file whose lock another holds
     pid_t m_holderId = 0;
-    Descriptor m_holder; // the process, once it is known to be the holder
+    Descriptor m_holder; // the process, where it can be opened
     Reach m_reach = Reach::OutOfSight;
+    int m_refusal = 0;
 };
 
 } // namespace platform

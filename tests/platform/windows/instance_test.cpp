@@ -4,19 +4,27 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +83,36 @@ void HoldForReading(const fs::path& file)
     const int opened = open(file.c_str(), O_RDONLY);
     if (opened < 0 || fcntl(opened, F_SETLK, &reading) != 0)
         Fail("cannot hold the lock file for reading");
+}
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t kArchitecture = 0;
+#endif
+
+// As a sandbox's filter does: each call given fails with its error.
+void Refuse(std::initializer_list<std::pair<long, int>> calls)
+{
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    for (const auto& [call, error] : calls) {
+        program.push_back(
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        program.push_back(
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) != 0)
+        Fail("cannot filter system calls");
 }
 
 // Another process with a device on the folder, which tells whether it runs, and then of each
@@ -544,6 +582,47 @@ TEST_F(InstancesOfAFolder, OneThatNeverLooksForAnotherHoldsNothing)
     const fs::path dataFolder = m_folder.Path() / "data";
     Holder holder(dataFolder, {}, false);
     EXPECT_EQ(StartSecond(dataFolder).outcome, SecondStart::kRuns);
+}
+
+// Where no process descriptor can be had, or used, the holder is signalled by its id.
+TEST_F(InstancesOfAFolder, AreRaisedUnderAFilterOfSystemCallsOrToldWhyNot)
+{
+    if (kArchitecture == 0)
+        GTEST_SKIP() << "no filter of system calls is written for this architecture";
+    const fs::path dataFolder = m_folder.Path() / "data";
+    Holder holder(dataFolder);
+    ASSERT_TRUE(holder.Runs());
+    const struct {
+        Preparation filter;
+        bool raised;
+    } cases[] = {
+        {[] {
+             Refuse({{SYS_pidfd_open, ENOSYS}, {SYS_pidfd_send_signal, ENOSYS}});
+         },
+         true},
+        {[] {
+             Refuse({{SYS_pidfd_send_signal, EPERM}});
+         },
+         true},
+        {[] {
+             Refuse({{SYS_pidfd_open, EPERM}, {SYS_kill, EPERM}});
+         },
+         false},
+    };
+    for (const auto& [filter, raised] : cases) {
+        const SecondStart second = StartSecond(dataFolder, filter);
+        if (raised) {
+            EXPECT_EQ(second.outcome, SecondStart::kRaisedTheFirst) << second.said;
+            EXPECT_TRUE(holder.Raised());
+        } else {
+            EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+            EXPECT_THAT(OnlyLine(second),
+                        HasSubstr(dataFolder.string() + " (process " + std::to_string(holder.Id()) +
+                                  ") cannot be asked to come " +
+                                  "forward: " + std::generic_category().message(EPERM)));
+            EXPECT_TRUE(holder.NotRaised());
+        }
+    }
 }
 
 // Raising one that never answers must not hold up the start that asks.
