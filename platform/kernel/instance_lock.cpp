@@ -10,14 +10,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform {
 namespace {
+
+// A running listener takes the signal as soon as it is scheduled, even on a loaded machine, and the
+// person who started the program should hear soon why nothing came forward.
+constexpr std::chrono::milliseconds kTimeToAnswer{1000};
+constexpr std::chrono::microseconds kFirstPause{100};
+constexpr std::chrono::microseconds kLongestPause{50'000};
 
 Descriptor OpenProcess(pid_t process)
 {
@@ -83,6 +92,23 @@ std::optional<bool> IsOfThisUser(std::string_view status)
     return true;
 }
 
+// A signal sent to the process as a whole waits there until one of its threads takes it.
+std::optional<bool> IsPending(std::string_view status, int signal)
+{
+    const std::string_view pending = Field(status, "\nShdPnd:");
+    std::uint64_t signals = 0;
+    if (std::from_chars(pending.data(), pending.data() + pending.size(), signals, 16).ec !=
+        std::errc{})
+        return std::nullopt;
+    return (signals >> (signal - 1) & 1) != 0;
+}
+
+bool IsStopped(std::string_view status)
+{
+    const std::string_view state = Field(status, "\nState:");
+    return state.starts_with('T') || state.starts_with('t');
+}
+
 } // namespace
 
 bool InstanceLock::HeldByAnother()
@@ -130,6 +156,10 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
     case Reach::Refused:
         return instance +
                " cannot be asked to come forward: " + std::generic_category().message(m_refusal);
+    case Reach::Stopped:
+        return instance + " is stopped, so it did not come forward";
+    case Reach::Deaf:
+        return instance + " did not come forward in time";
     default:
         return "an instance runs on " + folder +
                " out of this one's sight, as in a sandbox of its own, so it cannot be brought to "
@@ -221,7 +251,7 @@ InstanceLock::Reach InstanceLock::Raise()
     m_refusal = SendRaise();
     if (m_refusal == ESRCH)
         return Reach::Ended;
-    return m_refusal == 0 ? Reach::Raisable : Reach::Refused;
+    return m_refusal == 0 ? Answer() : Reach::Refused;
 }
 
 // Gives 0 where the signal went, and otherwise why not. Without the process open, its id is
@@ -237,6 +267,26 @@ int InstanceLock::SendRaise() const
     if (!m_held || m_held->Holder() != m_holderId)
         return ESRCH;
     return kill(m_holderId, kRaiseSignal) == 0 ? 0 : errno;
+}
+
+// A holder that runs takes the signal at once, so one that leaves it waiting is not coming forward.
+// Where the holder's status cannot be read, nothing tells, and it is taken to have heard.
+InstanceLock::Reach InstanceLock::Answer() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + kTimeToAnswer;
+    for (auto pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
+        const std::string status = StatusOf(m_holderId);
+        const std::optional<bool> pending = IsPending(status, kRaiseSignal);
+        if (!pending)
+            return Reach::Raisable;
+        if (!IsHolder())
+            return Reach::Ended;
+        if (!*pending)
+            return Reach::Raisable;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return IsStopped(status) ? Reach::Stopped : Reach::Deaf;
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 } // namespace platform

@@ -28,12 +28,12 @@ public:
     // never asks keeps no other from starting.
     bool HeldByAnother();
 
-    // Asks the instance that HeldByAnother found to come to the front. Where it cannot be asked,
-    // says why in one line.
+    // Asks the instance that HeldByAnother found to come to the front, and waits a little for it to
+    // hear. Where it cannot be asked, or does not hear, says why in one line.
     bool RaiseHolder();
 
 private:
-    enum class Reach { Raisable, OutOfSight, OtherUser, Reader, Ended, Refused };
+    enum class Reach { Raisable, OutOfSight, OtherUser, Reader, Ended, Refused, Stopped, Deaf };
 
     bool Holds() const;
     std::string WhyNotRaised(Reach reach) const;
@@ -42,6 +42,7 @@ private:
     bool IsHolder() const;
     Reach Raise();
     int SendRaise() const;
+    Reach Answer() const;
 
     const std::filesystem::path m_dataFolder;
     std::vector<LockFile> m_locks;

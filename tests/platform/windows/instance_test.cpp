@@ -152,6 +152,20 @@ public:
     bool Raised() { return Heard(10'000).has_value(); }
     bool NotRaised() { return !Heard(300).has_value(); }
 
+    void Stop()
+    {
+        int status = 0;
+        if (kill(m_id, SIGSTOP) != 0 || waitpid(m_id, &status, WUNTRACED) != m_id ||
+            !WIFSTOPPED(status))
+            throw std::runtime_error("cannot stop the holder");
+    }
+
+    void Continue()
+    {
+        if (kill(m_id, SIGCONT) != 0)
+            throw std::runtime_error("cannot let the holder go on");
+    }
+
     void Kill()
     {
         if (m_id > 0) {
@@ -623,6 +637,21 @@ TEST_F(InstancesOfAFolder, AreRaisedUnderAFilterOfSystemCallsOrToldWhyNot)
             EXPECT_TRUE(holder.NotRaised());
         }
     }
+}
+
+// A stopped holder hears only once it goes on, so the start that asked says so.
+TEST_F(InstancesOfAFolder, AStoppedHolderIsNamedAndHearsOnceItGoesOn)
+{
+    const fs::path dataFolder = m_folder.Path() / "data";
+    Holder holder(dataFolder);
+    ASSERT_TRUE(holder.Runs());
+    holder.Stop();
+    const SecondStart second = StartSecond(dataFolder);
+    EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(OnlyLine(second), HasSubstr(dataFolder.string() + " (process " +
+                                            std::to_string(holder.Id()) + ") is stopped"));
+    holder.Continue();
+    EXPECT_TRUE(holder.Raised());
 }
 
 // Raising one that never answers must not hold up the start that asks.
