@@ -43,6 +43,11 @@ DatabaseError::DatabaseError(std::error_code failedRead)
 {
 }
 
+DatabaseError DatabaseError::CannotOpen()
+{
+    return DatabaseError(SQLITE_CANTOPEN);
+}
+
 // Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
 bool DatabaseError::MeansDamage() const
 {

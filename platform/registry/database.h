@@ -26,6 +26,8 @@ public:
     explicit DatabaseError(int code);
     // Of a read that the system failed, whatever SQLite made of it.
     explicit DatabaseError(std::error_code failedRead);
+    // Of a file that is not to be opened.
+    static DatabaseError CannotOpen();
 
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -107,6 +108,23 @@ bool MakeWithMode(const fs::path& file, fs::perms mode)
     if (made)
         fchmod(made.Get(), static_cast<mode_t>(mode));
     return static_cast<bool>(made);
+}
+
+// Why the file is not to be handed to SQLite, which would wait for ever for a FIFO's writer, and
+// take a folder or a file that cannot be read for a folder that cannot be written. Where nothing
+// is there, a file is made, through a dangling link too.
+std::optional<std::string> WhyNotAFile(const fs::path& file)
+{
+    const Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (opened && fstat(opened.Get(), &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            return std::nullopt;
+        return file.string() + " is not a regular file";
+    }
+    if (!opened && (errno == ENOENT || errno == ENOTDIR))
+        return std::nullopt;
+    return "cannot read " + file.string() + " (" + std::strerror(errno) + ")";
 }
 
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
@@ -237,6 +255,8 @@ void RegistryStore::DeleteTree(const std::string& path)
 // that the operation does not need.
 bool RegistryStore::CanTryAgainAfter(const DatabaseError& error)
 {
+    if (m_state == State::Unused)
+        return false;
     if (error.MeansFailedRead())
         return KeepOnlyReading(error);
     if (error.MeansNoWriting())
@@ -254,7 +274,7 @@ bool RegistryStore::CanTryAgainAfter(const DatabaseError& error)
 // this is the first failure.
 bool RegistryStore::KeepOnlyReading(const DatabaseError& failedRead)
 {
-    if (std::exchange(m_onlyReading, true))
+    if (std::exchange(m_state, State::OnlyReading) == State::OnlyReading)
         return false;
     SayOnceThatNothingIsKept("cannot read " + m_file.string() + " (" + failedRead.what() + ")");
     return true;
@@ -262,7 +282,15 @@ bool RegistryStore::KeepOnlyReading(const DatabaseError& failedRead)
 
 void RegistryStore::Open()
 {
-    if (m_onlyReading) {
+    if (m_state != State::Unused && m_file == m_home) {
+        if (const auto why = WhyNotAFile(m_file)) {
+            m_state = State::Unused;
+            SayOnceThatNothingIsKept(*why);
+        }
+    }
+    if (m_state == State::Unused)
+        throw DatabaseError::CannotOpen();
+    if (m_state == State::OnlyReading) {
         m_database.emplace(m_file, Database::Access::ReadOnly);
         return;
     }
@@ -287,7 +315,7 @@ RegistryStore::~RegistryStore()
 // until the end, and the damaged one is left as it is, to be read again the next time.
 bool RegistryStore::ReplaceDamaged()
 {
-    if (m_cannotReplace || m_onlyReading)
+    if (m_cannotReplace || m_state != State::Usual)
         return false;
     const Salvage salvage = SalvageFrom(m_file);
     const std::string kept =

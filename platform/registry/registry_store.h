@@ -1,6 +1,7 @@
 // The registry's file. It is opened at its first use, and replaced by a fresh one whenever it turns
 // out to be damaged, which keeps all that can still be read of it. Once the system fails a read of
-// it, it is only read, as it is, until the end. Any other failure is thrown as a DatabaseError.
+// it, it is only read, as it is, until the end; anything but a file that can be read is not used at
+// all. Any other failure is thrown as a DatabaseError.
 #pragma once
 
 #include "platform/registry/database.h"
@@ -50,6 +51,8 @@ public:
     void DeleteTree(const std::string& path);
 
 private:
+    enum class State { Usual, OnlyReading, Unused };
+
     template <class Operation>
     auto Run(Operation operation);
     template <class Operation>
@@ -68,9 +71,9 @@ private:
     const std::filesystem::path m_home; // in the data folder
     std::filesystem::path m_file;       // in use
     std::optional<Database> m_database;
-    bool m_saidNothingIsKept = false;
+    State m_state = State::Usual;
     bool m_cannotReplace = false;
-    bool m_onlyReading = false;
+    bool m_saidNothingIsKept = false;
 };
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "tests/desktop/virtual_display.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string_view>
@@ -41,6 +43,11 @@ protected:
     Process Start(const std::vector<std::string>& moreSettings = {}, const char* program = nullptr,
                   const ChildStreams& streams = {}) const
     {
+        return Process({program ? program : GetParam()}, Settings(moreSettings), streams);
+    }
+
+    std::vector<std::string> Settings(const std::vector<std::string>& moreSettings = {}) const
+    {
         std::vector<std::string> settings{m_display.Setting(),
                                           "XDG_DATA_HOME=" + m_dataHome.Path().string(),
                                           "XDG_RUNTIME_DIR=" + m_runtimeFolder.Path().string(),
@@ -51,7 +58,7 @@ protected:
         // The libraries under SDL never free everything; the headless tests look for our leaks.
         settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         settings.insert(settings.end(), moreSettings.begin(), moreSettings.end());
-        return Process({program ? program : GetParam()}, settings, streams);
+        return settings;
     }
 
     static bool IsHighRes() { return GetParam() == std::string_view(HIGH_RES_PROGRAM); }
@@ -229,7 +236,7 @@ TEST_P(Desktop, AClosedOrBrokenStandardStreamNeitherHoldsNorEndsTheGame)
     std::filesystem::create_directories(m_dataHome.Path() / "solitaires" / "registry.db");
 
     const std::tuple<const char*, ChildStreams, testing::Matcher<std::string>> cases[] = {
-        {"all three as usual", {}, HasSubstr("cannot write in ")},
+        {"all three as usual", {}, HasSubstr("registry.db is not a regular file")},
         {"standard error closed", {.closed = {STDERR_FILENO}}, IsEmpty()},
         {"all three closed", {.closed = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}, IsEmpty()},
         {"standard error a broken pipe", {.errorToBrokenPipe = true}, IsEmpty()},
@@ -245,6 +252,61 @@ TEST_P(Desktop, AClosedOrBrokenStandardStreamNeitherHoldsNorEndsTheGame)
         const auto [exitCode, output] = program.Wait();
         EXPECT_EQ(exitCode, 0);
         EXPECT_THAT(output, said);
+        ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
+    }
+}
+
+// Modes do not keep the superuser out, so the superuser's program runs without the capabilities
+// that pass over them.
+Process StartWhereModesHoldBack(const char* program, const std::vector<std::string>& settings)
+{
+    if (geteuid() != 0)
+        return Process({program}, settings);
+    return Process({"setpriv", "--bounding-set=-dac_override,-dac_read_search", program}, settings);
+}
+
+// SQLite would wait for ever for a FIFO's writer, and take the others for a folder that cannot be
+// written. None of them is opened by it, or changed.
+TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
+{
+    const auto folder = m_dataHome.Path() / "solitaires";
+    const auto file = folder / "registry.db";
+    const std::string notAFile = file.string() + " is not a regular file";
+    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, notAFile},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, notAFile},
+        {"a file that cannot be read",
+         [&] {
+             std::ofstream(file) << "stored";
+             std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+         },
+         "cannot read " + file.string() + " (" + std::strerror(EACCES) + ")"},
+    };
+    const std::string name = std::filesystem::path(GetParam()).filename().string() + ": ";
+    for (const auto& [description, make, cause] : cases) {
+        SCOPED_TRACE(description);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        make();
+        const auto type = std::filesystem::symlink_status(file).type();
+
+        Process program = StartWhereModesHoldBack(GetParam(), Settings());
+        if (!Eventually([&] { return ChooserIsOpen(); })) {
+            ADD_FAILURE() << "no window";
+            continue;
+        }
+        program.Signal(SIGTERM);
+        const auto [exitCode, output] = program.Wait();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(output, name + cause +
+                              ", so no settings, games, best times or statistics will be kept "
+                              "this time\n");
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("registry.db.") ||
+                         entry.path().filename().string().starts_with("registry.db-"))
+                << entry.path();
+        }
         ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
     }
 }

@@ -836,14 +836,18 @@ TEST_F(Registry, TheFileThatReplacesADamagedOneTakesItsMode)
     }
 }
 
-TEST_F(Registry, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
+TEST_F(Registry, WhatKeepsTheFileFromUseIsSaidOnceAndPlayGoesOn)
 {
     const fs::path asFile = m_folder.Path() / "file";
     std::ofstream{asFile};
     const fs::path asFolder = m_folder.Path() / "folder";
     fs::create_directories(asFolder / "registry.db");
+    const std::pair<fs::path, std::string> cases[] = {
+        {asFile, "cannot write in " + asFile.string() + ", "},
+        {asFolder, (asFolder / "registry.db").string() + " is not a regular file, "},
+    };
 
-    for (const fs::path& dataFolder : {asFile, asFolder}) {
+    for (const auto& [dataFolder, cause] : cases) {
         m_device.emplace(TestDeviceOptions{.dataFolder = dataFolder});
         testing::internal::CaptureStderr();
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -852,7 +856,7 @@ TEST_F(Registry, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn)
         }
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-        EXPECT_THAT(said, testing::HasSubstr("cannot write in " + dataFolder.string() + ", "));
+        EXPECT_THAT(said, testing::HasSubstr(cause));
     }
 }
 
