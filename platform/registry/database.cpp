@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr std::chrono::milliseconds kBusyTimeout{2000};
 constexpr int kStepsBetweenClockChecks = 1000;
 
 void Check(int code)
@@ -48,10 +48,20 @@ DatabaseError DatabaseError::CannotOpen()
     return DatabaseError(SQLITE_CANTOPEN);
 }
 
+DatabaseError DatabaseError::ReadOnly()
+{
+    return DatabaseError(SQLITE_READONLY);
+}
+
 // Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
 bool DatabaseError::MeansDamage() const
 {
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR;
+}
+
+bool DatabaseError::MeansBusy() const
+{
+    return (m_code & 0xFF) == SQLITE_BUSY;
 }
 
 bool DatabaseError::MeansNoWriting() const
@@ -162,7 +172,7 @@ Database::Database(const std::filesystem::path& file, Access access)
     m_connection.reset(connection);
     ThrowAFailedRead(m_reads);
     Check(code);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    WaitWhileBusy(kBusyTimeout);
     Check(sqlite3_create_function_v2(connection, "folded", 1,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                      Fold, nullptr, nullptr, nullptr));
@@ -194,6 +204,11 @@ void Database::CheckIntegrity()
 bool Database::IsReadOnly() const
 {
     return sqlite3_db_readonly(m_connection.get(), "main") == 1;
+}
+
+void Database::WaitWhileBusy(std::chrono::milliseconds longest)
+{
+    Check(sqlite3_busy_timeout(m_connection.get(), static_cast<int>(longest.count())));
 }
 
 void Database::SetDeadline(std::chrono::steady_clock::time_point deadline)

@@ -26,12 +26,15 @@ public:
     explicit DatabaseError(int code);
     // Of a read that the system failed, whatever SQLite made of it.
     explicit DatabaseError(std::error_code failedRead);
-    // Of a file that is not to be opened.
+    // Of a file that is not to be opened, or not to be written.
     static DatabaseError CannotOpen();
+    static DatabaseError ReadOnly();
 
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
     bool MeansFailedRead() const { return m_failedRead.has_value(); }
+    // Another connection held the file for longer than a statement waits.
+    bool MeansBusy() const;
     // The file or its folder cannot be made, or written, where it is, or the disk is full.
     bool MeansNoWriting() const;
     // Of those, that the file is there but cannot be written.
@@ -87,6 +90,8 @@ public:
     // Before any other use.
     void CheckIntegrity();
     bool IsReadOnly() const;
+    // For another connection that holds the file; two seconds at first.
+    void WaitWhileBusy(std::chrono::milliseconds longest);
     // Past that time, every statement fails as interrupted, one that is running included.
     void SetDeadline(std::chrono::steady_clock::time_point deadline);
     bool IsPastDeadline() const;

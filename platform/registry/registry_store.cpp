@@ -170,12 +170,12 @@ std::vector<std::string_view> KeysDownTo(std::string_view path)
 }
 
 template <class Operation>
-auto RegistryStore::Run(Operation operation)
+auto RegistryStore::Run(Operation operation, Intent intent)
 {
     try {
         return Attempt(operation);
     } catch (const DatabaseError& error) {
-        if (!CanTryAgainAfter(error))
+        if (!CanTryAgainAfter(error, intent))
             throw;
     }
     return Attempt(operation);
@@ -224,10 +224,28 @@ std::optional<RegistryValue> RegistryStore::Read(const std::string& path, const 
     });
 }
 
+// Nothing is written to a file that is only read. A write that another held off has waited already.
+template <class Operation>
+void RegistryStore::Change(Operation operation)
+{
+    if (m_state == State::OnlyReading)
+        throw DatabaseError::ReadOnly();
+    try {
+        Run(operation, Intent::Write);
+    } catch (const DatabaseError& error) {
+        if (error.MeansBusy()) {
+            SayOnce(m_saidAWriteIsLost, "cannot write to " + m_file.string() + " (" + error.what() +
+                                            "); what was being stored is lost, and the file "
+                                            "keeps what it held before");
+        }
+        throw;
+    }
+}
+
 void RegistryStore::Write(const std::string& path, const std::string& keyClass,
                           const RegistryValues& values)
 {
-    Run([&](Database& database) {
+    Change([&](Database& database) {
         database.Execute("BEGIN IMMEDIATE");
         const std::string stored = AddKeys(database, path, keyClass);
         // In place, since a row that was replaced would take a new number, and a long-lived file
@@ -245,19 +263,20 @@ void RegistryStore::Write(const std::string& path, const std::string& keyClass,
 
 void RegistryStore::DeleteTree(const std::string& path)
 {
-    Run([&](Database& database) {
+    Change([&](Database& database) {
         const std::string folded = Folded(path);
         database.Execute("DELETE FROM keys WHERE instr(folded(path), ?) = 1", {folded});
     });
 }
 
 // A read that failed once may not fail again, and the check of the whole file may have read much
-// that the operation does not need.
-bool RegistryStore::CanTryAgainAfter(const DatabaseError& error)
+// that the operation does not need. A read that another held off leaves the caller with nothing,
+// which it may write back in place of what is stored.
+bool RegistryStore::CanTryAgainAfter(const DatabaseError& error, Intent intent)
 {
     if (m_state == State::Unused)
         return false;
-    if (error.MeansFailedRead())
+    if (error.MeansFailedRead() || (error.MeansBusy() && intent == Intent::Read))
         return KeepOnlyReading(error);
     if (error.MeansNoWriting())
         SayOnceThatNothingIsKept(error.MeansReadOnlyFile());
@@ -280,6 +299,7 @@ bool RegistryStore::KeepOnlyReading(const DatabaseError& failedRead)
     return true;
 }
 
+// A session that keeps nothing does not wait for another that holds the file.
 void RegistryStore::Open()
 {
     if (m_state != State::Unused && m_file == m_home) {
@@ -292,6 +312,7 @@ void RegistryStore::Open()
         throw DatabaseError::CannotOpen();
     if (m_state == State::OnlyReading) {
         m_database.emplace(m_file, Database::Access::ReadOnly);
+        m_database->WaitWhileBusy(std::chrono::milliseconds(0));
         return;
     }
     std::error_code ignored;
@@ -415,9 +436,14 @@ void RegistryStore::SayOnceThatNothingIsKept(bool fileIsReadOnly)
 
 void RegistryStore::SayOnceThatNothingIsKept(const std::string& because)
 {
-    if (!std::exchange(m_saidNothingIsKept, true))
-        ReportLine(because +
-                   ", so no settings, games, best times or statistics will be kept this time");
+    SayOnce(m_saidNothingIsKept,
+            because + ", so no settings, games, best times or statistics will be kept this time");
+}
+
+void RegistryStore::SayOnce(bool& said, const std::string& line)
+{
+    if (!std::exchange(said, true))
+        ReportLine(line);
 }
 
 } // namespace platform

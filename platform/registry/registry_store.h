@@ -1,7 +1,7 @@
 // The registry's file. It is opened at its first use, and replaced by a fresh one whenever it turns
 // out to be damaged, which keeps all that can still be read of it. Once the system fails a read of
-// it, it is only read, as it is, until the end; anything but a file that can be read is not used at
-// all. Any other failure is thrown as a DatabaseError.
+// it, or another holds it through a read, it is only read, as it is, until the end; anything but a
+// file that can be read is not used at all. Any other failure is thrown as a DatabaseError.
 #pragma once
 
 #include "platform/registry/database.h"
@@ -52,14 +52,17 @@ public:
 
 private:
     enum class State { Usual, OnlyReading, Unused };
+    enum class Intent { Read, Write };
 
     template <class Operation>
-    auto Run(Operation operation);
+    auto Run(Operation operation, Intent intent = Intent::Read);
     template <class Operation>
     auto Attempt(Operation operation);
+    template <class Operation>
+    void Change(Operation operation);
 
     void Open();
-    bool CanTryAgainAfter(const DatabaseError& error);
+    bool CanTryAgainAfter(const DatabaseError& error, Intent intent);
     bool KeepOnlyReading(const DatabaseError& failedRead);
     bool ReplaceDamaged();
     bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage,
@@ -67,6 +70,7 @@ private:
     std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& fresh);
     void SayOnceThatNothingIsKept(bool fileIsReadOnly);
     void SayOnceThatNothingIsKept(const std::string& because);
+    static void SayOnce(bool& said, const std::string& line);
 
     const std::filesystem::path m_home; // in the data folder
     std::filesystem::path m_file;       // in use
@@ -74,6 +78,7 @@ private:
     State m_state = State::Usual;
     bool m_cannotReplace = false;
     bool m_saidNothingIsKept = false;
+    bool m_saidAWriteIsLost = false;
 };
 
 } // namespace platform

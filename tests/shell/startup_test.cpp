@@ -1,3 +1,4 @@
+#include "platform/registry/database.h"
 #include "tests/shell/program_fixture.h"
 #include "window/scaling.h"
 
@@ -139,6 +140,52 @@ TEST_F(Startup, ADamagedStoreKeepsTheGameItsStatisticsAndThePreferences)
     EXPECT_EQ(Statistics(), statistics);
     EXPECT_EQ(Prefs(), preferences);
     EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "registry.db.damaged-1"));
+    Quit();
+}
+
+std::string ContentOf(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Another connection holds the file as another process would, since SQLite keeps apart the locks
+// of one process's connections. What was not read is never written over what was stored.
+TEST_F(Startup, AStoreHeldByAnotherThroughTheStartKeepsAllThatItHolds)
+{
+    StorePreference(u"timedGame", BYTE{0});
+    StartKlondike();
+    TapStock();
+    const auto table = Table();
+    const Preferences preferences = Prefs();
+    ASSERT_FALSE(preferences.timedGame);
+    Quit();
+    const auto file = dataFolder.Path() / "registry.db";
+    const std::string stored = ContentOf(file);
+
+    PowerOn();
+    testing::internal::CaptureStderr();
+    {
+        platform::Database holder(file);
+        holder.Execute("BEGIN EXCLUSIVE");
+        Start();
+    }
+    ASSERT_TRUE(ChooserIsOpen());
+    TapListRow(IDC_GAME_LIST, kKlondike);
+    TapBarButton(IDM_PLAY);
+    ASSERT_TRUE(IsPlaying());
+    TapStock();
+    Quit();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr(file.string()));
+    EXPECT_TRUE(ContentOf(file) == stored);
+
+    PowerOn();
+    Start();
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(Table(), table);
+    EXPECT_EQ(Prefs(), preferences);
     Quit();
 }
 

@@ -273,6 +273,34 @@ TEST_F(Registry, AFullDiskFailsTheWriteAndKeepsTheOldValues)
     Store(kGame, u"data", "new");
 }
 
+// Another connection holds the file as another process would, since SQLite keeps apart the locks
+// of one process's connections.
+TEST_F(Registry, AWriteToAFileHeldByAnotherFailsWholeAndIsSaid)
+{
+    Store(kGame, u"data", "old");
+    const std::string before = ContentOf(File());
+    testing::internal::CaptureStderr();
+    {
+        platform::Database holder(File());
+        holder.Execute("BEGIN IMMEDIATE");
+        const HKEY key = Create(kGame);
+        EXPECT_EQ(Get(key, u"data"), "old");
+        Set(key, u"data", "new");
+        Set(key, u"more", "new");
+        EXPECT_EQ(RegCloseKey(key), ERROR_REGISTRY_IO_FAILED);
+    }
+    EXPECT_TRUE(ContentOf(File()) == before);
+    Store(kGame, u"more", "later");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("cannot write to " + File().string() + " ("));
+
+    Restart();
+    const HKEY key = Create(kGame);
+    EXPECT_EQ(Get(key, u"data"), "old");
+    EXPECT_EQ(Get(key, u"more"), "later");
+}
+
 // Permissions would not keep the superuser out, but a file in the folder's place does.
 TEST_F(Registry, CallsFailForAsLongAsTheFolderCannotBeMade)
 {
