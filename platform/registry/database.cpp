@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -12,10 +13,15 @@ namespace {
 constexpr std::chrono::milliseconds kBusyTimeout{2000};
 constexpr int kStepsBetweenClockChecks = 1000;
 
-void Check(int code)
+void Check(int code, int systemError = 0)
 {
     if (code != SQLITE_OK)
-        throw DatabaseError(code);
+        throw DatabaseError(code, systemError);
+}
+
+bool IsSystemFailure(int code)
+{
+    return (code & 0xFF) == SQLITE_IOERR;
 }
 
 void ThrowAFailedRead(ReadWatch& reads)
@@ -36,7 +42,12 @@ void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
 
 } // namespace
 
-DatabaseError::DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), m_code(code) {}
+DatabaseError::DatabaseError(int code, int systemError)
+    : std::runtime_error(IsSystemFailure(code) && systemError ? std::strerror(systemError)
+                                                              : sqlite3_errstr(code)),
+      m_code(code)
+{
+}
 
 DatabaseError::DatabaseError(std::error_code failedRead)
     : std::runtime_error(failedRead.message()), m_code(SQLITE_IOERR_READ), m_failedRead(failedRead)
@@ -57,6 +68,11 @@ DatabaseError DatabaseError::ReadOnly()
 bool DatabaseError::MeansDamage() const
 {
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR;
+}
+
+bool DatabaseError::MeansFailedWrite() const
+{
+    return IsSystemFailure(m_code) && !m_failedRead;
 }
 
 bool DatabaseError::MeansBusy() const
@@ -82,7 +98,7 @@ Statement::Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Par
     const int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
     m_statement.reset(statement);
     ThrowAFailedRead(reads);
-    Check(code);
+    Check(code, reads.TakeFailedWrite());
 
     int index = 0;
     for (const Parameter& parameter : parameters)
@@ -93,8 +109,9 @@ bool Statement::NextRow()
 {
     const int code = sqlite3_step(m_statement.get());
     ThrowAFailedRead(*m_reads);
+    const int failedWrite = m_reads->TakeFailedWrite();
     if (code != SQLITE_ROW && code != SQLITE_DONE)
-        throw DatabaseError(code);
+        throw DatabaseError(code, failedWrite);
     return code == SQLITE_ROW;
 }
 
@@ -171,7 +188,7 @@ Database::Database(const std::filesystem::path& file, Access access)
     const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_reads.FileSystem());
     m_connection.reset(connection);
     ThrowAFailedRead(m_reads);
-    Check(code);
+    Check(code, m_reads.TakeFailedWrite());
     WaitWhileBusy(kBusyTimeout);
     Check(sqlite3_create_function_v2(connection, "folded", 1,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,

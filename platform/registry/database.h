@@ -23,7 +23,8 @@ namespace platform {
 
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(int code);
+    // With the system's error, where the system failed a call.
+    explicit DatabaseError(int code, int systemError = 0);
     // Of a read that the system failed, whatever SQLite made of it.
     explicit DatabaseError(std::error_code failedRead);
     // Of a file that is not to be opened, or not to be written.
@@ -33,6 +34,8 @@ public:
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
     bool MeansFailedRead() const { return m_failedRead.has_value(); }
+    // The system failed another call on the file or its journal, such as a write or a sync.
+    bool MeansFailedWrite() const;
     // Another connection held the file for longer than a statement waits.
     bool MeansBusy() const;
     // The file or its folder cannot be made, or written, where it is, or the disk is full.

@@ -43,15 +43,31 @@ bool IsFailedRead(int code)
     return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS;
 }
 
+ReadWatch& WatchOf(sqlite3_file* file)
+{
+    return *reinterpret_cast<WatchedFile*>(file)->watch;
+}
+
+int LastError(sqlite3_file* file)
+{
+    int error = 0;
+    Methods(file)->xFileControl(Below(file), SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error ? error : EIO;
+}
+
 int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset)
 {
     const int code = Methods(file)->xRead(Below(file), buffer, size, offset);
-    if (IsFailedRead(code)) {
-        int error = 0;
-        Methods(file)->xFileControl(Below(file), SQLITE_FCNTL_LAST_ERRNO, &error);
-        reinterpret_cast<WatchedFile*>(file)->watch->NoteFailedRead(
-            std::error_code(error ? error : EIO, std::generic_category()));
-    }
+    if (IsFailedRead(code))
+        WatchOf(file).NoteFailedRead(std::error_code(LastError(file), std::generic_category()));
+    return code;
+}
+
+// A full disk is SQLITE_FULL, which is not the system's error.
+int NotingFailedWrite(sqlite3_file* file, int code)
+{
+    if ((code & 0xFF) == SQLITE_IOERR)
+        WatchOf(file).NoteFailedWrite(LastError(file));
     return code;
 }
 
@@ -62,11 +78,16 @@ const sqlite3_io_methods kWatchedFileMethods = {
     .xRead = Read,
     .xWrite =
         [](sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-            return Methods(file)->xWrite(Below(file), data, size, offset);
+            return NotingFailedWrite(file, Methods(file)->xWrite(Below(file), data, size, offset));
         },
-    .xTruncate = [](sqlite3_file* file,
-                    sqlite3_int64 size) { return Methods(file)->xTruncate(Below(file), size); },
-    .xSync = [](sqlite3_file* file, int flags) { return Methods(file)->xSync(Below(file), flags); },
+    .xTruncate =
+        [](sqlite3_file* file, sqlite3_int64 size) {
+            return NotingFailedWrite(file, Methods(file)->xTruncate(Below(file), size));
+        },
+    .xSync =
+        [](sqlite3_file* file, int flags) {
+            return NotingFailedWrite(file, Methods(file)->xSync(Below(file), flags));
+        },
     .xFileSize = [](sqlite3_file* file,
                     sqlite3_int64* size) { return Methods(file)->xFileSize(Below(file), size); },
     .xLock = [](sqlite3_file* file, int lock) { return Methods(file)->xLock(Below(file), lock); },
@@ -179,6 +200,12 @@ void ReadWatch::NoteFailedRead(std::error_code error)
 {
     if (!m_failedRead)
         m_failedRead = error;
+}
+
+void ReadWatch::NoteFailedWrite(int error)
+{
+    if (!m_failedWrite)
+        m_failedWrite = error;
 }
 
 } // namespace platform

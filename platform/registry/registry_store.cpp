@@ -224,22 +224,37 @@ std::optional<RegistryValue> RegistryStore::Read(const std::string& path, const 
     });
 }
 
-// Nothing is written to a file that is only read. A write that another held off has waited already.
+// Nothing is written to a file that is only read. A failure of the system may not come again, so a
+// write that it failed is tried once more; one that another held off has waited already.
 template <class Operation>
 void RegistryStore::Change(Operation operation)
 {
     if (m_state == State::OnlyReading)
         throw DatabaseError::ReadOnly();
+    const auto sayLost = [&](const DatabaseError& error) {
+        SayOnce(m_saidAWriteIsLost, "cannot write to " + m_file.string() + " (" + error.what() +
+                                        "); what was being stored is lost, and the file keeps "
+                                        "what it held before");
+    };
+    std::string firstFailure;
+    try {
+        return Run(operation, Intent::Write);
+    } catch (const DatabaseError& error) {
+        if (error.MeansBusy())
+            sayLost(error);
+        if (!error.MeansFailedWrite())
+            throw;
+        firstFailure = error.what();
+    }
     try {
         Run(operation, Intent::Write);
     } catch (const DatabaseError& error) {
-        if (error.MeansBusy()) {
-            SayOnce(m_saidAWriteIsLost, "cannot write to " + m_file.string() + " (" + error.what() +
-                                            "); what was being stored is lost, and the file "
-                                            "keeps what it held before");
-        }
+        if (error.MeansFailedWrite() || error.MeansBusy())
+            sayLost(error);
         throw;
     }
+    SayOnce(m_saidAWriteWasTriedAgain, "writing to " + m_file.string() + " failed (" +
+                                           firstFailure + ") and succeeded when tried again");
 }
 
 void RegistryStore::Write(const std::string& path, const std::string& keyClass,

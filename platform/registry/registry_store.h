@@ -79,6 +79,7 @@ private:
     bool m_cannotReplace = false;
     bool m_saidNothingIsKept = false;
     bool m_saidAWriteIsLost = false;
+    bool m_saidAWriteWasTriedAgain = false;
 };
 
 } // namespace platform

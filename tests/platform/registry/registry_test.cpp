@@ -2,6 +2,7 @@
 #include "platform/registry.h"
 #include "platform/registry/database.h"
 #include "tests/platform/registry/failing_reads.h"
+#include "tests/platform/registry/failing_writes.h"
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -752,6 +753,65 @@ TEST_P(UnreadableRegistry, IsLeftAsItIsWithOneLineAndServesWhatCanBeRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadsFail, UnreadableRegistry, testing::ValuesIn(kReadFailureCases),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+struct WriteFailureCase {
+    const char* name;
+    const char* failingFile; // beside the registry's, by its suffix
+    WriteFailure failure;
+    bool triedAgain; // and then stored
+};
+
+// A transaction of many pages: the file is written from its header on, so the pages past the
+// first two would be left as they were without the journal.
+const WriteFailureCase kWriteFailureCases[] = {
+    {"writes of the journal", "-journal", {}, false},
+    {"writes of the file past its start", "", {.from = 2 * kPageSize}, false},
+    {"syncs of the journal", "-journal", {.call = WriteFailure::Call::Sync}, false},
+    {"syncs of the file", "", {.call = WriteFailure::Call::Sync}, false},
+    {"one write of the file", "", {.once = true}, true},
+};
+
+class UnwritableRegistry : public Registry, public testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(UnwritableRegistry, SaysSoInOneLineAndLeavesNoValueHalfWritten)
+{
+    const auto writeAll = [](char fill) {
+        const HKEY key = Create(kGame);
+        for (char16_t name = u'a'; name < u'a' + 20; ++name)
+            Set(key, std::u16string(1, name).c_str(), std::string(3000, fill));
+        return RegCloseKey(key);
+    };
+    ASSERT_EQ(writeAll('1'), ERROR_SUCCESS);
+
+    testing::internal::CaptureStderr();
+    {
+        const FailingWrites failing(File(GetParam().failingFile), GetParam().failure);
+        EXPECT_EQ(writeAll('2'), GetParam().triedAgain ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED);
+        EXPECT_GT(failing.Failed(), 0);
+    }
+    Store(kGame, u"later", "kept");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr(File().string()));
+    EXPECT_THAT(said, testing::HasSubstr(std::strerror(EIO)));
+    EXPECT_THAT(said, testing::HasSubstr(GetParam().triedAgain ? "succeeded when tried again"
+                                                               : "what was being stored is lost"));
+
+    Restart();
+    const HKEY key = Create(kGame);
+    for (char16_t name = u'a'; name < u'a' + 20; ++name) {
+        EXPECT_EQ(Get(key, std::u16string(1, name).c_str()),
+                  std::string(3000, GetParam().triedAgain ? '2' : '1'));
+    }
+    EXPECT_EQ(Get(key, u"later"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(WritesFail, UnwritableRegistry, testing::ValuesIn(kWriteFailureCases),
                          [](const auto& tested) {
                              std::string name = tested.param.name;
                              std::ranges::replace(name, ' ', '_');

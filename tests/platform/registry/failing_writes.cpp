@@ -1,0 +1,116 @@
+#include "tests/platform/registry/failing_writes.h"
+
+#include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using PositionedWrite = ssize_t (*)(int, const void*, size_t, off_t);
+using Write = ssize_t (*)(int, const void*, size_t);
+
+struct Failing {
+    std::filesystem::path file; // as the system names it
+    WriteFailure failure;
+    int failed = 0;
+    PositionedWrite pwrite64 = nullptr;
+    Write write = nullptr;
+};
+
+std::optional<Failing> g_failing;
+
+sqlite3_vfs* Unix()
+{
+    sqlite3_initialize();
+    return sqlite3_vfs_find("unix");
+}
+
+bool IsTheFile(int descriptor)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    char name[PATH_MAX];
+    const ssize_t length = readlink(link.c_str(), name, sizeof name);
+    return length > 0 && std::string_view(name, length) == g_failing->file.native();
+}
+
+bool Fails(int descriptor, WriteFailure::Call call, off_t reach)
+{
+    if (!g_failing || g_failing->failure.call != call || !IsTheFile(descriptor))
+        return false;
+    const WriteFailure& failure = g_failing->failure;
+    if (reach <= failure.from || (failure.once && g_failing->failed))
+        return false;
+    ++g_failing->failed;
+    errno = EIO;
+    return true;
+}
+
+ssize_t FailingPwrite64(int file, const void* data, size_t size, off_t offset)
+{
+    return Fails(file, WriteFailure::Call::Write, offset + static_cast<off_t>(size))
+               ? -1
+               : g_failing->pwrite64(file, data, size, offset);
+}
+
+ssize_t FailingWrite(int file, const void* data, size_t size)
+{
+    return Fails(file, WriteFailure::Call::Write,
+                 lseek(file, 0, SEEK_CUR) + static_cast<off_t>(size))
+               ? -1
+               : g_failing->write(file, data, size);
+}
+
+template <class Call>
+void Replace(const char* name, Call& original, Call replacement)
+{
+    sqlite3_vfs* unix = Unix();
+    original = reinterpret_cast<Call>(unix->xGetSystemCall(unix, name));
+    if (!original ||
+        unix->xSetSystemCall(unix, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement)) !=
+            SQLITE_OK)
+        throw std::logic_error(std::string("cannot replace ") + name);
+}
+
+template <class Call>
+void Restore(const char* name, Call original)
+{
+    sqlite3_vfs* unix = Unix();
+    unix->xSetSystemCall(unix, name, reinterpret_cast<sqlite3_syscall_ptr>(original));
+}
+
+} // namespace
+
+extern "C" int fdatasync(int descriptor)
+{
+    if (Fails(descriptor, WriteFailure::Call::Sync, std::numeric_limits<off_t>::max()))
+        return -1;
+    return static_cast<int>(syscall(SYS_fdatasync, descriptor));
+}
+
+FailingWrites::FailingWrites(const std::filesystem::path& file, WriteFailure failure)
+{
+    if (g_failing)
+        throw std::logic_error("cannot make the writes of " + file.string() + " fail");
+    g_failing.emplace(Failing{.file = std::filesystem::weakly_canonical(file), .failure = failure});
+    Replace("pwrite64", g_failing->pwrite64, FailingPwrite64);
+    Replace("write", g_failing->write, FailingWrite);
+}
+
+FailingWrites::~FailingWrites()
+{
+    Restore("pwrite64", g_failing->pwrite64);
+    Restore("write", g_failing->write);
+    g_failing.reset();
+}
+
+int FailingWrites::Failed() const
+{
+    return g_failing->failed;
+}

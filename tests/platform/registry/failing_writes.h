@@ -1,0 +1,27 @@
+// Writes or syncs of one file that the system fails, as they are on a failing disk. SQLite's own
+// unix VFS writes through calls that it lets be replaced, for as long as this lasts; it syncs with
+// fdatasync, which it does not let be replaced, so this program's fdatasync stands in for the C
+// library's.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+
+struct WriteFailure {
+    enum class Call { Write, Sync };
+    Call call = Call::Write;
+    off_t from = 0; // a write that reaches past it fails
+    bool once = false;
+};
+
+class FailingWrites {
+public:
+    // The file need not be there yet, as a journal is not between transactions.
+    FailingWrites(const std::filesystem::path& file, WriteFailure failure);
+    ~FailingWrites();
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+    int Failed() const;
+};
