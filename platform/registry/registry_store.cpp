@@ -98,18 +98,6 @@ fs::perms ModeOf(const fs::path& file)
     return error ? fs::perms::owner_read | fs::perms::owner_write : mode & fs::perms::all;
 }
 
-// Before SQLite writes in the file, and whatever the umask. The name is free, and a link put in
-// its place is not followed, here or when the file is opened as a database.
-bool MakeWithMode(const fs::path& file, fs::perms mode)
-{
-    const Descriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                               S_IRUSR | S_IWUSR));
-    // Where the file system keeps no modes, the file has what it can have.
-    if (made)
-        fchmod(made.Get(), static_cast<mode_t>(mode));
-    return static_cast<bool>(made);
-}
-
 // Why the file is not to be handed to SQLite, which would wait for ever for a FIFO's writer, and
 // take a folder or a file that cannot be read for a folder that cannot be written. Where nothing
 // is there, a file is made, through a dangling link too.
@@ -384,11 +372,15 @@ bool RegistryStore::ReplaceDamaged()
     return false;
 }
 
-// With the mode of the file that it replaces.
+// Owner-only while it is written, whatever mode the file that it replaces has, since that may
+// forbid writing, and with that mode once it is complete. The name is free, and a link put in its
+// place is not followed, here or when the file is opened as a database.
 bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs::perms mode)
 {
     const bool beside = file.parent_path() == m_home.parent_path();
-    if (!MakeWithMode(file, mode)) {
+    const Descriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                               S_IRUSR | S_IWUSR));
+    if (!made) {
         if (beside && MeansNoWriting(errno))
             SayOnceThatNothingIsKept(false);
         return false;
@@ -402,13 +394,15 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
         for (const auto& [path, named] : salvage.values)
             database.Execute(kSetValue, {path, named.name, named.value.type, named.value.data});
         database.Execute("COMMIT");
-        return true;
     } catch (const DatabaseError& error) {
         RemoveWithJournal(file);
         if (error.MeansNoWriting() && beside)
             SayOnceThatNothingIsKept(false);
         return false;
     }
+    // Where the file system keeps no modes, the file has what it can have.
+    fchmod(made.Get(), static_cast<mode_t>(mode));
+    return true;
 }
 
 // Gives where the damaged file went. A hard link keeps it in place until the fresh one replaces it

@@ -6,6 +6,8 @@
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -922,6 +924,68 @@ TEST_F(Registry, TheFileThatReplacesADamagedOneTakesItsMode)
         m_device.reset();
         fs::remove_all(File(".new"));
     }
+}
+
+// What is said on standard error while the function runs, then what it gives, from a process of
+// its own. Modes do not keep the superuser out, so where this is the superuser, that process is
+// nobody's, and so are the folder and what it holds.
+std::string SaidAndGivenWhereModesHoldBack(const fs::path& folder,
+                                           const std::function<std::string()>& run)
+{
+    const passwd* nobody = getpwnam("nobody");
+    const bool asNobody = geteuid() == 0;
+    if (asNobody) {
+        EXPECT_NE(nobody, nullptr);
+        if (!nobody)
+            return "";
+        EXPECT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (dup2(ends[1], STDERR_FILENO) < 0 ||
+            (asNobody && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                          setuid(nobody->pw_uid) != 0)))
+            _exit(EXIT_FAILURE);
+        const std::string given = run();
+        _exit(write(STDERR_FILENO, given.data(), given.size()) == std::ssize(given) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    char part[512];
+    for (ssize_t length; (length = read(ends[0], part, sizeof part)) > 0;)
+        said.append(part, length);
+    close(ends[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    return said;
+}
+
+TEST_F(Registry, ADamagedFileMadeReadOnlyGivesUpWhatCanBeReadAndKeepsItsMode)
+{
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    std::string damaged = ContentOf(File());
+    Scribble(damaged, 4100, 2100, 1);
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged;
+    fs::permissions(File(), fs::perms(0444));
+    Restart();
+
+    const std::string said = SaidAndGivenWhereModesHoldBack(m_folder.Path(), [] {
+        const HKEY key = Create(kGame);
+        return "data: " + Get(key, u"data").value_or("(lost)") + "\n";
+    });
+    EXPECT_THAT(said, testing::HasSubstr("keeps the 1 value that could still be read"));
+    EXPECT_THAT(said, testing::HasSubstr("cannot write to " + File().string() + ", "));
+    EXPECT_THAT(said, testing::EndsWith("data: kept\n"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 3) << said;
+    EXPECT_EQ(Octal(fs::status(File()).permissions()), "444");
+    EXPECT_TRUE(ContentOf(File(".damaged-1")) == damaged);
 }
 
 TEST_F(Registry, WhatKeepsTheFileFromUseIsSaidOnceAndPlayGoesOn)
