@@ -98,6 +98,16 @@ fs::perms ModeOf(const fs::path& file)
     return error ? fs::perms::owner_read | fs::perms::owner_write : mode & fs::perms::all;
 }
 
+// Where the user's links lead, as the file that SQLite opens and names its journal after.
+fs::path RealFile(const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error)))
+        return file;
+    fs::path real = fs::canonical(file, error);
+    return error ? file : real;
+}
+
 // Why the file is not to be handed to SQLite, which would wait for ever for a FIFO's writer, and
 // take a folder or a file that cannot be read for a folder that cannot be written. Where nothing
 // is there, a file is made, through a dangling link too.
@@ -335,21 +345,23 @@ RegistryStore::~RegistryStore()
 }
 
 // The fresh file is complete before it takes the damaged one's place, and the damaged one is kept
-// beside it under another name. Where the folder cannot be written, a fresh file elsewhere serves
-// until the end, and the damaged one is left as it is, to be read again the next time.
+// beside it under another name. Both are where the user's links lead, which stay as they are.
+// Where that folder cannot be written, a fresh file elsewhere serves until the end, and the damaged
+// one is left as it is, to be read again the next time.
 bool RegistryStore::ReplaceDamaged()
 {
     if (m_cannotReplace || m_state != State::Usual)
         return false;
-    const Salvage salvage = SalvageFrom(m_file);
+    const fs::path damaged = RealFile(m_file);
+    const Salvage salvage = SalvageFrom(damaged);
     const std::string kept =
         std::to_string(salvage.values.size()) + (salvage.values.size() == 1 ? " value" : " values");
 
-    const fs::perms mode = ModeOf(m_file);
-    const fs::path fresh = m_file.string() + ".new";
+    const fs::perms mode = ModeOf(damaged);
+    const fs::path fresh = damaged.string() + ".new";
     RemoveWithJournal(fresh);
-    if (WriteFresh(fresh, salvage, mode)) {
-        if (const auto aside = PutInPlace(fresh)) {
+    if (WriteFresh(fresh, salvage, mode, m_file == m_home)) {
+        if (const auto aside = PutInPlace(damaged, fresh)) {
             ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
                        kept + " that could still be read, and the damaged one was moved to " +
                        aside->string());
@@ -359,7 +371,7 @@ bool RegistryStore::ReplaceDamaged()
     }
 
     if (const auto temporary = m_file == m_home ? TemporaryFile() : std::nullopt) {
-        if (WriteFresh(*temporary, salvage, mode)) {
+        if (WriteFresh(*temporary, salvage, mode, false)) {
             m_file = *temporary;
             ReportLine("the stored settings and games in " + m_home.string() +
                        " are damaged; what could still be read of them, " + kept +
@@ -374,15 +386,17 @@ bool RegistryStore::ReplaceDamaged()
 
 // Owner-only while it is written, whatever mode the file that it replaces has, since that may
 // forbid writing, and with that mode once it is complete. The name is free, and a link put in its
-// place is not followed, here or when the file is opened as a database.
-bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs::perms mode)
+// place is not followed, here or when the file is opened as a database. A failure to write beside
+// the damaged file is said.
+bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs::perms mode,
+                               bool beside)
 {
-    const bool beside = file.parent_path() == m_home.parent_path();
+    const std::string cannotWrite = "cannot write in " + file.parent_path().string();
     const Descriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                S_IRUSR | S_IWUSR));
     if (!made) {
         if (beside && MeansNoWriting(errno))
-            SayOnceThatNothingIsKept(false);
+            SayOnceThatNothingIsKept(cannotWrite);
         return false;
     }
     try {
@@ -397,7 +411,7 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
     } catch (const DatabaseError& error) {
         RemoveWithJournal(file);
         if (error.MeansNoWriting() && beside)
-            SayOnceThatNothingIsKept(false);
+            SayOnceThatNothingIsKept(cannotWrite);
         return false;
     }
     // Where the file system keeps no modes, the file has what it can have.
@@ -407,32 +421,32 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
 
 // Gives where the damaged file went. A hard link keeps it in place until the fresh one replaces it
 // at once; without one, a failure puts everything back as it was.
-std::optional<fs::path> RegistryStore::PutInPlace(const fs::path& fresh)
+std::optional<fs::path> RegistryStore::PutInPlace(const fs::path& damaged, const fs::path& fresh)
 {
-    const fs::path aside = UnusedNameBeside(m_file);
+    const fs::path aside = UnusedNameBeside(damaged);
     std::error_code error;
-    fs::create_hard_link(m_file, aside, error);
+    fs::create_hard_link(damaged, aside, error);
     const bool linked = !error;
     if (!linked)
-        fs::rename(m_file, aside, error);
+        fs::rename(damaged, aside, error);
     if (error)
         return std::nullopt;
 
     // A journal left beside the fresh file would be played back into it.
     std::error_code ignored;
-    fs::rename(JournalOf(m_file), JournalOf(aside), error); // there seldom is one
+    fs::rename(JournalOf(damaged), JournalOf(aside), error); // there seldom is one
     const bool movedJournal = !error;
-    fs::remove(JournalOf(m_file), ignored);
+    fs::remove(JournalOf(damaged), ignored);
 
-    fs::rename(fresh, m_file, error);
+    fs::rename(fresh, damaged, error);
     if (!error)
         return aside;
     if (linked)
         fs::remove(aside, ignored);
     else
-        fs::rename(aside, m_file, ignored);
+        fs::rename(aside, damaged, ignored);
     if (movedJournal)
-        fs::rename(JournalOf(aside), JournalOf(m_file), ignored);
+        fs::rename(JournalOf(aside), JournalOf(damaged), ignored);
     return std::nullopt;
 }
 

@@ -66,8 +66,9 @@ private:
     bool KeepOnlyReading(const DatabaseError& failedRead);
     bool ReplaceDamaged();
     bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage,
-                    std::filesystem::perms mode);
-    std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& fresh);
+                    std::filesystem::perms mode, bool beside);
+    std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& damaged,
+                                                    const std::filesystem::path& fresh);
     void SayOnceThatNothingIsKept(bool fileIsReadOnly);
     void SayOnceThatNothingIsKept(const std::string& because);
     static void SayOnce(bool& said, const std::string& line);

@@ -988,6 +988,38 @@ TEST_F(Registry, ADamagedFileMadeReadOnlyGivesUpWhatCanBeReadAndKeepsItsMode)
     EXPECT_TRUE(ContentOf(File(".damaged-1")) == damaged);
 }
 
+// The links are the user's, and the damaged file is kept where the user keeps the file.
+TEST_F(Registry, ADamagedFileBehindLinksIsReplacedWhereTheyLead)
+{
+    const fs::path elsewhere = m_folder.Path() / "elsewhere";
+    const fs::path real = elsewhere / "kept" / "settings";
+    fs::create_directories(real.parent_path());
+    fs::create_symlink(real, elsewhere / "link");
+    fs::create_symlink(elsewhere / "link", File());
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+    std::string damaged = ContentOf(real);
+    Scribble(damaged, 4100, 2100, 1);
+    std::ofstream(real, std::ios::binary | std::ios::trunc) << damaged;
+
+    Restart();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+    const std::string said = testing::internal::GetCapturedStderr();
+    const fs::path aside = fs::canonical(real).string() + ".damaged-1";
+    EXPECT_THAT(said, testing::HasSubstr("moved to " + aside.string() + "\n"));
+    std::error_code notALink;
+    EXPECT_EQ(fs::read_symlink(File(), notALink), elsewhere / "link");
+    EXPECT_EQ(fs::read_symlink(elsewhere / "link", notALink), real);
+    EXPECT_TRUE(ContentOf(aside) == damaged);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File(".damaged-1"))));
+
+    Restart();
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(real.string() + ".damaged-2")));
+}
+
 TEST_F(Registry, WhatKeepsTheFileFromUseIsSaidOnceAndPlayGoesOn)
 {
     const fs::path asFile = m_folder.Path() / "file";
