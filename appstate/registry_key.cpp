@@ -4,6 +4,8 @@
 #include "resources/resource.h"
 #include "utility/str.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const WCHAR* kVendorPath = u"SOFTWARE\\Tolvex Software\\Brisquen\\";
@@ -45,6 +47,11 @@ RegistryKey::~RegistryKey()
 {
     if (m_key)
         RegCloseKey(m_key);
+}
+
+bool RegistryKey::Close()
+{
+    return RegCloseKey(std::exchange(m_key, nullptr)) == ERROR_SUCCESS;
 }
 
 std::optional<std::vector<BYTE>> RegistryKey::ReadBytes(const WCHAR* name) const

@@ -24,6 +24,9 @@ public:
     RegistryKey& operator=(const RegistryKey&) = delete;
 
     bool Existed() const { return m_existed; }
+    // Stores what was written through the key, and gives whether it was stored. A key that is not
+    // closed so is closed when it ends, whatever comes of that.
+    bool Close();
 
     std::optional<std::vector<BYTE>> ReadBytes(const WCHAR* name) const;
     void WriteBytes(const WCHAR* name, DWORD type, std::span<const std::byte> bytes) const;

@@ -45,13 +45,14 @@ int LeastRecentlyWrittenSlot(const Preferences& prefs)
     });
 }
 
-void WriteSlot(int slot, const std::vector<BYTE>& data, DWORD gameNumber)
+bool WriteSlot(int slot, const std::vector<BYTE>& data, DWORD gameNumber)
 {
-    const RegistryKey key = RegistryKey::OpenOrCreate(SlotName(slot));
+    RegistryKey key = RegistryKey::OpenOrCreate(SlotName(slot));
     key.Write(kSizeValue, REG_DWORD, static_cast<DWORD>(data.size()));
     key.WriteBytes(kDataValue, REG_BINARY, std::as_bytes(std::span(data)));
     key.Write(kFailedValue, REG_BINARY, kSaved);
     key.Write(kNumberValue, REG_DWORD, gameNumber);
+    return key.Close();
 }
 
 // Tells whether the slot may be restored; one that was not saved since its last restore is deleted.
@@ -87,9 +88,9 @@ bool CSolEngine::SaveState()
         slot = LeastRecentlyWrittenSlot(prefs);
 
     const std::vector<BYTE> data = Capture();
-    WriteSlot(slot, data, prefs.curGameNumber);
+    const bool written = WriteSlot(slot, data, prefs.curGameNumber);
     prefs.lastPlayed[slot] = static_cast<DWORD>(platform::time());
-    return DataIn(slot) == data && FailedMarkOf(slot) == kSaved;
+    return written && DataIn(slot) == data && FailedMarkOf(slot) == kSaved;
 }
 
 bool CSolEngine::LoadState()
