@@ -3,6 +3,7 @@
 #include "platform/registry/database.h"
 #include "tests/platform/registry/failing_reads.h"
 #include "tests/platform/registry/failing_writes.h"
+#include "tests/platform/registry/registry_pages.h"
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const WCHAR* kGame = u"Software\\Game";
-constexpr std::streamoff kPageSize = 4096;
 
 HKEY Create(const WCHAR* path, DWORD* disposition = nullptr)
 {
@@ -404,78 +404,7 @@ TEST_F(Registry, AFileWithNamesInUpperCaseReadsAsBefore)
                                                           "SOFTWARE\\SPIEL FÜR\\cardBack"));
 }
 
-struct StoredValue {
-    std::u16string path;
-    std::u16string name;
-    std::string data;
-};
-
-// About what the program keeps: preferences, a saved game in each slot, best times and statistics.
-std::vector<StoredValue> ProgramLikeValues()
-{
-    std::vector<StoredValue> values;
-    for (int preference = 0; preference < 19; ++preference)
-        values.push_back({u"Software\\Game\\prefs", u"pref" + std::u16string(1, u'a' + preference),
-                          std::string(preference % 3 ? 4 : 16, static_cast<char>(preference))});
-    for (int slot = 0; slot < 10; ++slot) {
-        const std::u16string key = u"Software\\Game\\gameState" + std::u16string(1, u'0' + slot);
-        values.push_back({key, u"data", std::string(1800 + slot * 300, static_cast<char>(slot))});
-        values.push_back({key, u"number", std::string(4, static_cast<char>(slot))});
-    }
-    for (int game = 0; game < 25; ++game) {
-        const std::u16string name(1, u'A' + game);
-        values.push_back({u"Software\\Game\\bestScores\\" + name, u"data",
-                          std::string(360, static_cast<char>(game))});
-        values.push_back({u"Software\\Game\\statistics\\" + name, u"data",
-                          std::string(12, static_cast<char>(game))});
-    }
-    return values;
-}
-
 using Damage = std::function<void(std::string& file)>;
-
-void Scribble(std::string& file, std::size_t from, std::size_t length, unsigned seed)
-{
-    std::minstd_rand random(seed);
-    for (std::size_t at = from; at < std::min(from + length, file.size()); ++at)
-        file[at] = static_cast<char>(random());
-}
-
-std::size_t PageStart(std::size_t page)
-{
-    return (page - 1) * kPageSize;
-}
-
-// In the order of the pages, which after a vacuum is that of their rows. Page 1 is the schema's.
-std::vector<std::size_t> LeavesOfValues(const std::string& file)
-{
-    constexpr char kTableLeaf = 0x0D;
-    std::vector<std::size_t> leaves;
-    for (std::size_t page = 2; PageStart(page + 1) <= file.size(); ++page) {
-        if (file[PageStart(page)] == kTableLeaf)
-            leaves.push_back(page);
-    }
-    return leaves;
-}
-
-// The leaf of the values' table that holds the most of them.
-std::size_t FullestLeafOfValues(const std::string& file)
-{
-    const auto cells = [&](std::size_t page) {
-        const auto* header = reinterpret_cast<const unsigned char*>(&file[PageStart(page)]);
-        return header[3] << 8 | header[4];
-    };
-    const std::vector<std::size_t> leaves = LeavesOfValues(file);
-    return *std::ranges::max_element(leaves, {}, cells);
-}
-
-// The cell's offset in the file. Cells are in the order of their rows.
-std::size_t CellOf(const std::string& file, std::size_t page, int cell)
-{
-    const std::size_t pointer = PageStart(page) + 8 + 2 * cell;
-    return PageStart(page) + (static_cast<unsigned char>(file[pointer]) << 8 |
-                              static_cast<unsigned char>(file[pointer + 1]));
-}
 
 // A row that seems to come before all others, and after it one that cannot be read. Each row
 // number and size here fits in a byte.
@@ -648,14 +577,6 @@ void StoreAll(const std::vector<StoredValue>& values)
 {
     for (const StoredValue& value : values)
         Store(value.path.c_str(), value.name.c_str(), value.data);
-}
-
-std::int64_t RootPageOf(const fs::path& file, const char* table)
-{
-    platform::Database database(file, platform::Database::Access::ReadOnly);
-    auto row = database.Query("SELECT rootpage FROM sqlite_schema WHERE name = ?", {table});
-    row.NextRow();
-    return row.Integer(0);
 }
 
 // Files of old gave each value a new row at every write, so their rows can be numbered up to
