@@ -1,5 +1,7 @@
 #include "platform/registry/salvage.h"
 
+#include "platform/registry/page_scan.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -47,20 +49,27 @@ bool IsKeyPath(std::string_view path)
            path.find(std::string{kKeySeparator, kKeySeparator}) == path.npos;
 }
 
+// How a row was reached, the surest first. Of copies found on the pages, one on a leaf that an
+// inner page names is likely in the tree, and one on a leaf that none names may be one that the
+// tree no longer holds.
+enum class Reach { Sql, NamedLeaf, LoneLeaf };
+
 class Salvager {
 public:
-    explicit Salvager(const std::filesystem::path& file)
-        : m_database(file, Database::Access::ReadOnly)
+    explicit Salvager(std::chrono::steady_clock::time_point deadline) : m_deadline(deadline) {}
+
+    void Open(const std::filesystem::path& file)
     {
+        m_database.emplace(file, Database::Access::ReadOnly);
         // Without it, a file shorter than its header says is not read at all.
-        m_database.Execute("PRAGMA writable_schema = ON");
-        m_database.SetDeadline(std::chrono::steady_clock::now() + kLongestSalvage);
+        m_database->Execute("PRAGMA writable_schema = ON");
+        m_database->SetDeadline(m_deadline);
     }
 
     void ReadKeys(const char* sql)
     {
         try {
-            for (Statement rows = m_database.Query(sql); rows.NextRow();) {
+            for (Statement rows = m_database->Query(sql); rows.NextRow();) {
                 if (rows.IsText(0) && IsKeyPath(rows.Text(0)))
                     AddKeys(rows.Text(0), rows.IsText(1) ? rows.Text(1) : "");
             }
@@ -69,24 +78,40 @@ public:
         }
     }
 
-    // Each way stops at damage of its own. The index of the names leads to rows beyond a damaged
-    // page of the table, going through the table finds rows that a damaged index hides, and a
-    // look-up of each row by its number finds those between two damaged pages. A row that neither
-    // of the first two reached can only lie where going through the table passed over, and
-    // nowhere at all when the whole index holds every row found.
-    void ReadValues()
+    // Each way stops at damage of its own. Going through the table reaches every row in the tree
+    // unless a page of it is damaged, and only then can a leaf hold rows that SQLite does not
+    // reach, so that the file's pages are read as well. The index of the names leads to rows
+    // beyond a damaged page of the table, and a look-up of each row by its number finds those
+    // between two damaged pages. A row that neither going through the table nor the index reached
+    // can only lie where going through the table passed over, and nowhere at all when the whole
+    // index holds every row found. Where the table cannot be entered from any row, looking its
+    // rows up one by one would fail as often, and the pages give what its leaves hold.
+    void ReadValues(const std::filesystem::path& file)
     {
+        const std::vector<Span> passedOver = ReadThroughTable();
+        if (passedOver.empty())
+            return;
+        ReadLeafPages(file);
+        if (const Span& first = passedOver.front(); first.first == kFirstRowId && !first.last)
+            return;
         std::set<RowId> indexed;
         bool wholeIndex = true;
         for (const char* sql : {kRowsByName, kRowsByNameBackwards})
             wholeIndex &= ReadThroughIndex(sql, indexed);
-        const std::vector<Span> passedOver = ReadThroughTable();
         if (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead))
             LookUpEachRowIn(passedOver);
     }
 
+    // Early, so as to have its time, but the rows are added only after all that SQLite reads.
+    void ReadLeafPages(const std::filesystem::path& file)
+    {
+        if (!m_pageRows)
+            m_pageRows = RowsOnLeafPages(file, m_deadline);
+    }
+
     Salvage Take()
     {
+        AddRowsOnLeafPages();
         Salvage salvage;
         for (auto& [names, value] : m_values)
             salvage.values.push_back({m_keys.at(names.first).path, std::move(value.named)});
@@ -96,8 +121,13 @@ public:
     }
 
 private:
-    struct Row {
+    struct Found {
         RowId rowId;
+        Reach reach;
+    };
+
+    struct Row {
+        Found found;
         NamedValue named;
     };
 
@@ -113,7 +143,7 @@ private:
         std::vector<RowId> rowIds;
         bool whole = true;
         try {
-            for (Statement rows = m_database.Query(sql); rows.NextRow();)
+            for (Statement rows = m_database->Query(sql); rows.NextRow();)
                 rowIds.push_back(rows.Integer(0));
         } catch (const DatabaseError& error) {
             ThrowIfTheSystemFailed(error);
@@ -148,7 +178,7 @@ private:
             const RowId last = std::min(span.last.value_or(highest), highest);
             const RowId count =
                 last < span.first ? 0 : std::min(last - span.first + 1, lookUpsLeft);
-            for (RowId offset = 0; offset < count && !m_database.IsPastDeadline(); ++offset)
+            for (RowId offset = 0; offset < count && !m_database->IsPastDeadline(); ++offset)
                 ReadValue(span.first + offset);
             lookUpsLeft -= count;
         }
@@ -159,7 +189,7 @@ private:
         if (m_rowsRead.contains(rowId))
             return;
         try {
-            Statement row = m_database.Query(kValueAt, {rowId});
+            Statement row = m_database->Query(kValueAt, {rowId});
             if (row.NextRow())
                 AddValue(row);
         } catch (const DatabaseError& error) {
@@ -173,7 +203,7 @@ private:
     {
         RowId failsAt = first;
         try {
-            for (Statement rows = m_database.Query(kValuesFrom, {first}); rows.NextRow();) {
+            for (Statement rows = m_database->Query(kValuesFrom, {first}); rows.NextRow();) {
                 const RowId rowId = rows.Integer(0);
                 AddValue(rows);
                 if (rowId == kLastRowId)
@@ -217,7 +247,7 @@ private:
     bool CanReadFrom(RowId first)
     {
         try {
-            m_database.Query(kFirstValueFrom, {first}).NextRow();
+            m_database->Query(kFirstValueFrom, {first}).NextRow();
             return true;
         } catch (const DatabaseError& error) {
             ThrowIfTheSystemFailed(error);
@@ -229,7 +259,7 @@ private:
     {
         RowId highest = m_rowsRead.empty() ? 0 : *m_rowsRead.rbegin();
         try {
-            Statement row = m_database.Query("SELECT max(rowid) FROM key_values");
+            Statement row = m_database->Query("SELECT max(rowid) FROM key_values");
             if (row.NextRow() && row.IsInteger(0))
                 highest = std::max(highest, row.Integer(0));
         } catch (const DatabaseError& error) {
@@ -238,23 +268,55 @@ private:
         return highest;
     }
 
+    // A row that SQLite read is the one in the tree, and a copy of the pages with its number is
+    // that row again or one that the tree no longer holds.
+    void AddRowsOnLeafPages()
+    {
+        if (!m_pageRows)
+            return;
+        for (PageRow& row : *m_pageRows) {
+            if (!m_rowsRead.contains(row.rowId))
+                AddValue({row.rowId, row.onNamedLeaf ? Reach::NamedLeaf : Reach::LoneLeaf},
+                         row.path, row.name, row.type, std::move(row.data));
+        }
+    }
+
     void AddValue(const Statement& row)
     {
         m_rowsRead.insert(row.Integer(0));
-        if (!row.IsText(1) || !row.IsText(2) || !row.IsInteger(3) || !row.IsBytes(4))
-            return;
-        const std::string path = row.Text(1);
-        const std::int64_t type = row.Integer(3);
+        if (row.IsText(1) && row.IsText(2) && row.IsInteger(3) && row.IsBytes(4))
+            AddValue({row.Integer(0), Reach::Sql}, row.Text(1), row.Text(2), row.Integer(3),
+                     row.Bytes(4));
+    }
+
+    void AddValue(Found found, const std::string& path, const std::string& name, std::int64_t type,
+                  std::vector<BYTE> data)
+    {
         if (!IsKeyPath(path) || type < 0 || type > std::numeric_limits<DWORD>::max())
             return;
 
-        AddKeys(path, "");
-        const std::string name = row.Text(2);
-        Row read{row.Integer(0), {name, {static_cast<DWORD>(type), row.Bytes(4)}}};
-        // Of two rows for one value, which only damage can leave, the later written is newer.
-        const auto [kept, isNew] = m_values.try_emplace({Folded(path), Folded(name)}, read);
-        if (!isNew && read.rowId > kept->second.rowId)
+        std::string key = Folded(path);
+        // A key that is known has its parents.
+        if (!m_keys.contains(key))
+            AddKeys(path, "");
+        Row read{found, {name, {static_cast<DWORD>(type), std::move(data)}}};
+        // Which takes nothing from what it is given when the value is there.
+        const auto [kept, isNew] =
+            m_values.try_emplace({std::move(key), Folded(name)}, std::move(read));
+        if (!isNew && Supersedes(read.found, kept->second.found))
             kept->second = std::move(read);
+    }
+
+    // Of two rows for one value, which only damage can leave, the one that SQLite reads is in the
+    // tree, and the later written is newer.
+    static bool Supersedes(const Found& read, const Found& kept)
+    {
+        const bool readBySql = read.reach == Reach::Sql;
+        if (readBySql != (kept.reach == Reach::Sql))
+            return readBySql;
+        if (read.rowId != kept.rowId)
+            return read.rowId > kept.rowId;
+        return read.reach < kept.reach;
     }
 
     // Keys keep the class and spelling that were read first.
@@ -264,7 +326,9 @@ private:
             m_keys.try_emplace(Folded(key), SalvagedKey{std::string(key), keyClass});
     }
 
-    Database m_database;
+    const std::chrono::steady_clock::time_point m_deadline;
+    std::optional<Database> m_database;
+    std::optional<std::vector<PageRow>> m_pageRows;
     std::map<std::string, SalvagedKey> m_keys;
     std::map<std::pair<std::string, std::string>, Row> m_values;
     std::set<RowId> m_rowsRead;
@@ -274,17 +338,19 @@ private:
 
 Salvage SalvageFrom(const std::filesystem::path& file)
 {
+    Salvager salvager(std::chrono::steady_clock::now() + kLongestSalvage);
     try {
-        Salvager salvager(file);
+        salvager.Open(file);
         // Each way stops at the first damage that it meets, from one end or the other.
         salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path");
         salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path DESC");
-        salvager.ReadValues();
-        return salvager.Take();
+        salvager.ReadValues(file);
     } catch (const DatabaseError& error) {
         ThrowIfTheSystemFailed(error);
-        return {};
+        // The file does not open as a database.
+        salvager.ReadLeafPages(file);
     }
+    return salvager.Take();
 }
 
 } // namespace platform

@@ -23,9 +23,10 @@ struct Salvage {
     std::vector<SalvagedValue> values;
 };
 
-// Takes every row that can be read, past the damaged parts of the file; a row that does not hold
-// what the registry writes is left out, and a file that cannot be read at all gives nothing. It
-// throws only a read that the system fails, since what it gave would then fall short of the file.
+// Takes every row that can be read, past the damaged parts of the file, and where SQLite cannot
+// reach them, from the leaves of the file's pages; a row that does not hold what the registry
+// writes is left out, and a file that cannot be read at all gives nothing. It throws only a read
+// that the system fails, since what it gave would then fall short of the file.
 Salvage SalvageFrom(const std::filesystem::path& file);
 
 } // namespace platform

@@ -1,0 +1,487 @@
+#include "platform/registry/page_scan.h"
+
+#include "platform/registry/database.h"
+#include "platform/registry/read_watch.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_set>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using PageNumber = std::uint32_t;
+using Pages = std::unordered_set<PageNumber>;
+
+constexpr std::size_t kFileHeaderSize = 100;
+constexpr std::size_t kPageSizeAt = 16;
+constexpr std::size_t kReservedAt = 20;
+constexpr std::size_t kFirstFreeTrunkAt = 32;
+// The header's 1 stands for the largest, which two bytes cannot hold.
+constexpr std::uint32_t kLargestPageInHeader = 1;
+constexpr std::uint32_t kSmallestPage = 512;
+constexpr std::uint32_t kLargestPage = 65536;
+// Less is damage to SQLite.
+constexpr std::uint32_t kLeastUsable = 480;
+constexpr PageNumber kHighestPage = 0xFFFFFFFE;
+
+constexpr BYTE kIndexInterior = 0x02;
+constexpr BYTE kTableInterior = 0x05;
+constexpr BYTE kIndexLeaf = 0x0A;
+constexpr BYTE kTableLeaf = 0x0D;
+constexpr std::size_t kCellCountAt = 3;
+constexpr std::size_t kContentStartAt = 5;
+constexpr std::size_t kRightChildAt = 8;
+constexpr std::size_t kLeafHeaderSize = 8;
+constexpr std::size_t kInteriorHeaderSize = 12;
+constexpr std::size_t kPageNumberSize = 4;
+constexpr std::size_t kLongestVarint = 9;
+
+// A value's columns: its key's path, its name, its type and its data.
+constexpr std::size_t kValueColumns = 4;
+constexpr std::uint64_t kFirstBytesType = 12; // and from there on, bytes when even, text when odd
+
+struct OutOfTime {};
+
+// Of the bytes at the start, which the caller has found to be there.
+std::uint32_t BigEndian(std::span<const BYTE> bytes, std::size_t at, std::size_t size)
+{
+    std::uint32_t value = 0;
+    for (const BYTE byte : bytes.subspan(at, size))
+        value = value << 8 | byte;
+    return value;
+}
+
+std::uint32_t Number16(std::span<const BYTE> bytes, std::size_t at)
+{
+    return BigEndian(bytes, at, 2);
+}
+
+PageNumber PageNumberAt(std::span<const BYTE> bytes, std::size_t at)
+{
+    return BigEndian(bytes, at, kPageNumberSize);
+}
+
+// Nothing where the bytes end within it.
+std::optional<std::uint64_t> Varint(std::span<const BYTE> bytes, std::size_t& at)
+{
+    std::uint64_t value = 0;
+    for (std::size_t length = 1; at < bytes.size(); ++length) {
+        const BYTE byte = bytes[at++];
+        if (length == kLongestVarint)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7F);
+        if (!(byte & 0x80))
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool IsIntegerType(std::uint64_t type)
+{
+    return (type >= 1 && type <= 6) || type == 8 || type == 9;
+}
+
+bool IsTextType(std::uint64_t type)
+{
+    return type >= kFirstBytesType && type % 2 == 1;
+}
+
+bool IsBytesType(std::uint64_t type)
+{
+    return type >= kFirstBytesType && type % 2 == 0;
+}
+
+std::uint64_t ContentSize(std::uint64_t type)
+{
+    constexpr std::array<std::uint64_t, kFirstBytesType> kSizes = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    return type < kFirstBytesType ? kSizes[type] : (type - kFirstBytesType) / 2;
+}
+
+std::int64_t IntegerOf(std::uint64_t type, std::span<const BYTE> bytes)
+{
+    if (type == 8 || type == 9)
+        return type == 9;
+    std::uint64_t value = bytes.front() & 0x80 ? ~std::uint64_t{0} : 0;
+    for (const BYTE byte : bytes)
+        value = value << 8 | byte;
+    return static_cast<std::int64_t>(value);
+}
+
+// A record of exactly the columns of a value, whose header and contents fill it to its end.
+std::optional<PageRow> ValueIn(std::span<const BYTE> record)
+{
+    std::size_t at = 0;
+    const auto headerSize = Varint(record, at);
+    if (!headerSize || *headerSize > record.size())
+        return std::nullopt;
+    const std::span<const BYTE> header = record.first(*headerSize);
+    std::array<std::uint64_t, kValueColumns> types{};
+    std::size_t columns = 0;
+    while (at < header.size()) {
+        const auto type = Varint(header, at);
+        if (!type || columns == kValueColumns)
+            return std::nullopt;
+        types[columns++] = *type;
+    }
+    if (columns != kValueColumns || !IsTextType(types[0]) || !IsTextType(types[1]) ||
+        !IsIntegerType(types[2]) || !IsBytesType(types[3]))
+        return std::nullopt;
+    std::uint64_t contents = 0;
+    for (const std::uint64_t type : types) {
+        if (ContentSize(type) > record.size())
+            return std::nullopt;
+        contents += ContentSize(type);
+    }
+    if (contents != record.size() - header.size())
+        return std::nullopt;
+
+    std::array<std::span<const BYTE>, kValueColumns> content;
+    for (std::size_t column = 0; column < kValueColumns; ++column) {
+        content[column] = record.subspan(at, ContentSize(types[column]));
+        at += content[column].size();
+    }
+    const auto text = [](std::span<const BYTE> bytes) {
+        return std::string(bytes.begin(), bytes.end());
+    };
+    return PageRow{.rowId = 0,
+                   .path = text(content[0]),
+                   .name = text(content[1]),
+                   .type = IntegerOf(types[2], content[2]),
+                   .data = {content[3].begin(), content[3].end()},
+                   .onNamedLeaf = false};
+}
+
+bool IsNode(BYTE type)
+{
+    return type == kIndexInterior || type == kTableInterior || type == kIndexLeaf ||
+           type == kTableLeaf;
+}
+
+std::size_t NodeHeaderSize(BYTE type)
+{
+    return type == kIndexInterior || type == kTableInterior ? kInteriorHeaderSize : kLeafHeaderSize;
+}
+
+// Where the cells of a node start, but for those that point outside its usable part; none where
+// their pointers would not fit in it.
+std::vector<std::size_t> CellsOf(std::span<const BYTE> node)
+{
+    const std::size_t pointers = NodeHeaderSize(node[0]);
+    const std::size_t count = Number16(node, kCellCountAt);
+    const std::size_t firstCell = pointers + 2 * count;
+    std::vector<std::size_t> cells;
+    if (firstCell > node.size())
+        return cells;
+    for (std::size_t pointer = pointers; pointer < firstCell; pointer += 2) {
+        const std::size_t cell = Number16(node, pointer);
+        if (cell >= firstCell && cell < node.size())
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+// As each node is when read with the file's own page size: its cells lie between the start of
+// its content and the end of its usable part.
+bool LooksLikeNode(std::span<const BYTE> page)
+{
+    if (!IsNode(page[0]))
+        return false;
+    const std::size_t count = Number16(page, kCellCountAt);
+    const std::size_t content = Number16(page, kContentStartAt);
+    const std::size_t contentStart = content == 0 ? kLargestPage : content;
+    const std::size_t firstCell = NodeHeaderSize(page[0]) + 2 * count;
+    if (firstCell > contentStart || contentStart > page.size())
+        return false;
+    for (std::size_t pointer = NodeHeaderSize(page[0]); pointer < firstCell; pointer += 2) {
+        const std::size_t cell = Number16(page, pointer);
+        if (cell < contentStart || cell >= page.size())
+            return false;
+    }
+    return true;
+}
+
+// Through SQLite's own file system, so that a read that the system fails is told from damage
+// as everywhere else.
+class PageFile {
+public:
+    // The name is followed by an empty list of parameters, as SQLite gives it.
+    PageFile(const std::filesystem::path& file, Clock::time_point deadline)
+        : m_name(file.string() + std::string(2, '\0')), m_deadline(deadline)
+    {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(m_watch.FileSystem());
+        if (!vfs)
+            return;
+        const std::size_t blocks =
+            (static_cast<std::size_t>(vfs->szOsFile) + sizeof(Block) - 1) / sizeof(Block);
+        m_storage = std::make_unique<Block[]>(blocks);
+        auto* opened = reinterpret_cast<sqlite3_file*>(m_storage.get());
+        const int code = vfs->xOpen(vfs, m_name.c_str(), opened,
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, nullptr);
+        // A file whose methods are set is closed, even where opening it failed.
+        m_file = opened->pMethods ? opened : nullptr;
+        m_isOpen = code == SQLITE_OK && m_file;
+    }
+    ~PageFile()
+    {
+        if (m_file)
+            m_file->pMethods->xClose(m_file);
+    }
+    PageFile(const PageFile&) = delete;
+    PageFile& operator=(const PageFile&) = delete;
+
+    bool IsOpen() const { return m_isOpen; }
+
+    std::uint64_t Size()
+    {
+        sqlite3_int64 size = 0;
+        if (m_file->pMethods->xFileSize(m_file, &size) != SQLITE_OK || size < 0)
+            throw DatabaseError(LastError());
+        return static_cast<std::uint64_t>(size);
+    }
+
+    // Past the end of the file, the bytes read as zeroes.
+    void Read(std::span<BYTE> into, std::uint64_t offset)
+    {
+        if (Clock::now() > m_deadline)
+            throw OutOfTime{};
+        const int code = m_file->pMethods->xRead(m_file, into.data(), static_cast<int>(into.size()),
+                                                 static_cast<sqlite3_int64>(offset));
+        if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ)
+            throw DatabaseError(m_watch.TakeFailedRead().value_or(LastError()));
+    }
+
+private:
+    using Block = std::max_align_t;
+
+    std::error_code LastError()
+    {
+        int error = 0;
+        m_file->pMethods->xFileControl(m_file, SQLITE_FCNTL_LAST_ERRNO, &error);
+        return {error ? error : EIO, std::generic_category()};
+    }
+
+    ReadWatch m_watch; // outlives the file
+    const std::string m_name;
+    const Clock::time_point m_deadline;
+    std::unique_ptr<Block[]> m_storage;
+    sqlite3_file* m_file = nullptr;
+    bool m_isOpen = false;
+};
+
+struct Layout {
+    std::uint32_t pageSize = 0;
+    std::uint32_t usable = 0; // without what each page reserves at its end
+    PageNumber pages = 0;
+};
+
+class PageScan {
+public:
+    explicit PageScan(PageFile& file) : m_file(file), m_size(file.Size()), m_budget(m_size) {}
+
+    std::vector<PageRow> Rows()
+    {
+        Pages named;
+        try {
+            m_file.Read(m_header, 0);
+            const std::uint32_t pageSize = Number16(m_header, kPageSizeAt);
+            if (pageSize == kLargestPageInHeader)
+                m_layout = LayoutFor(kLargestPage);
+            else if (pageSize >= kSmallestPage && pageSize < kLargestPage &&
+                     std::has_single_bit(pageSize))
+                m_layout = LayoutFor(pageSize);
+            else
+                m_layout = LikeliestLayout();
+            m_page.resize(m_layout.pageSize);
+            m_overflow.resize(m_layout.pageSize);
+
+            const Pages free = FreePages();
+            // Page 1 is the schema's.
+            for (PageNumber number = 2; number <= m_layout.pages; ++number) {
+                if (free.contains(number))
+                    continue;
+                ReadPage(number, m_page);
+                if (m_page[0] == kTableInterior)
+                    AddChildren(named);
+                else if (m_page[0] == kTableLeaf)
+                    ReadLeaf(number);
+            }
+        } catch (const OutOfTime&) {
+        }
+        for (std::size_t row = 0; row < m_rows.size(); ++row)
+            m_rows[row].onNamedLeaf = named.contains(m_leafOfRow[row]);
+        return std::move(m_rows);
+    }
+
+private:
+    Layout LayoutFor(std::uint32_t pageSize) const
+    {
+        const std::uint32_t reserved = m_header[kReservedAt];
+        const std::uint64_t pages = (m_size + pageSize - 1) / pageSize;
+        return {.pageSize = pageSize,
+                .usable = pageSize - reserved >= kLeastUsable ? pageSize - reserved : pageSize,
+                .pages = static_cast<PageNumber>(std::min<std::uint64_t>(pages, kHighestPage))};
+    }
+
+    // The one by which the most pages read as nodes, and of those the smallest. Each block of the
+    // largest size holds whole pages of every size, so that the file is read only once.
+    Layout LikeliestLayout()
+    {
+        std::vector<Layout> tried;
+        for (std::uint32_t pageSize = kSmallestPage; pageSize <= kLargestPage; pageSize *= 2)
+            tried.push_back(LayoutFor(pageSize));
+        std::vector<std::uint64_t> nodes(tried.size());
+        std::vector<BYTE> block(kLargestPage);
+        for (std::uint64_t start = 0; start < m_size; start += kLargestPage) {
+            m_file.Read(block, start);
+            for (std::size_t layout = 0; layout < tried.size(); ++layout) {
+                const std::uint32_t pageSize = tried[layout].pageSize;
+                for (std::uint32_t at = 0; at < kLargestPage; at += pageSize) {
+                    const std::uint64_t number = (start + at) / pageSize + 1;
+                    if (number >= 2 && number <= tried[layout].pages)
+                        nodes[layout] +=
+                            LooksLikeNode(std::span(block).subspan(at, tried[layout].usable));
+                }
+            }
+        }
+        return tried[std::ranges::max_element(nodes) - nodes.begin()];
+    }
+
+    std::span<const BYTE> ReadPage(PageNumber number, std::vector<BYTE>& page)
+    {
+        m_file.Read(page, std::uint64_t{number - 1} * m_layout.pageSize);
+        return std::span(page).first(m_layout.usable);
+    }
+
+    bool IsPage(PageNumber number) const { return number >= 2 && number <= m_layout.pages; }
+
+    // The trunks and the pages that they list, until one that cannot be a trunk.
+    Pages FreePages()
+    {
+        Pages free;
+        const std::size_t mostListed = m_layout.usable / kPageNumberSize - 2;
+        for (PageNumber trunk = PageNumberAt(m_header, kFirstFreeTrunkAt); trunk != 0;) {
+            if (!IsPage(trunk) || free.contains(trunk))
+                break;
+            const std::span<const BYTE> page = ReadPage(trunk, m_overflow);
+            const std::size_t listed = PageNumberAt(page, kPageNumberSize);
+            if (listed > mostListed)
+                break;
+            std::vector<PageNumber> leaves(listed);
+            for (std::size_t leaf = 0; leaf < listed; ++leaf)
+                leaves[leaf] = PageNumberAt(page, (leaf + 2) * kPageNumberSize);
+            if (!std::ranges::all_of(leaves, [&](PageNumber leaf) { return IsPage(leaf); }))
+                break;
+            free.insert(trunk);
+            free.insert(leaves.begin(), leaves.end());
+            trunk = PageNumberAt(page, 0);
+        }
+        return free;
+    }
+
+    void AddChildren(Pages& named) const
+    {
+        const std::span<const BYTE> node = std::span(m_page).first(m_layout.usable);
+        named.insert(PageNumberAt(node, kRightChildAt));
+        for (const std::size_t cell : CellsOf(node)) {
+            if (cell + kPageNumberSize <= node.size())
+                named.insert(PageNumberAt(node, cell));
+        }
+    }
+
+    void ReadLeaf(PageNumber number)
+    {
+        for (const std::size_t cell : CellsOf(std::span(m_page).first(m_layout.usable))) {
+            if (auto row = RowAt(cell)) {
+                m_rows.push_back(std::move(*row));
+                m_leafOfRow.push_back(number);
+            }
+        }
+    }
+
+    // The whole payload is taken or none of it. The payloads taken fit in the file, as a sound
+    // file's do, however often a damaged one points at the same bytes.
+    std::optional<PageRow> RowAt(std::size_t cell)
+    {
+        const std::span<const BYTE> leaf = std::span(m_page).first(m_layout.usable);
+        std::size_t at = cell;
+        const auto size = Varint(leaf, at);
+        const auto rowId = Varint(leaf, at);
+        if (!size || !rowId || *size > m_budget)
+            return std::nullopt;
+        const std::uint64_t local = LocalPayload(*size);
+        const bool spills = local < *size;
+        if (leaf.size() - at < local + (spills ? kPageNumberSize : 0))
+            return std::nullopt;
+        std::vector<BYTE> payload(leaf.begin() + at, leaf.begin() + at + local);
+        if (spills && !ReadOverflow(PageNumberAt(leaf, at + local), *size, payload))
+            return std::nullopt;
+        auto row = ValueIn(payload);
+        if (!row)
+            return std::nullopt;
+        row->rowId = static_cast<std::int64_t>(*rowId);
+        m_budget -= *size;
+        return row;
+    }
+
+    // Of a payload of the size, what a table's leaf holds itself, the rest going to overflow pages.
+    std::uint64_t LocalPayload(std::uint64_t size) const
+    {
+        const std::uint64_t usable = m_layout.usable;
+        const std::uint64_t most = usable - 35;
+        if (size <= most)
+            return size;
+        const std::uint64_t least = (usable - 12) * 32 / 255 - 23;
+        const std::uint64_t local = least + (size - least) % (usable - kPageNumberSize);
+        return local <= most ? local : least;
+    }
+
+    // Each page of the chain gives all but its link to the next, until the payload is whole.
+    bool ReadOverflow(PageNumber next, std::uint64_t size, std::vector<BYTE>& payload)
+    {
+        Pages chain;
+        while (payload.size() < size) {
+            if (!IsPage(next) || !chain.insert(next).second)
+                return false;
+            const std::span<const BYTE> page = ReadPage(next, m_overflow);
+            const std::size_t taken = static_cast<std::size_t>(
+                std::min<std::uint64_t>(page.size() - kPageNumberSize, size - payload.size()));
+            const auto content = page.subspan(kPageNumberSize, taken);
+            payload.insert(payload.end(), content.begin(), content.end());
+            next = PageNumberAt(page, 0);
+        }
+        return true;
+    }
+
+    PageFile& m_file;
+    const std::uint64_t m_size;
+    std::uint64_t m_budget; // of payload bytes
+    std::array<BYTE, kFileHeaderSize> m_header{};
+    Layout m_layout;
+    std::vector<BYTE> m_page;
+    std::vector<BYTE> m_overflow;
+    std::vector<PageRow> m_rows;
+    std::vector<PageNumber> m_leafOfRow;
+};
+
+} // namespace
+
+std::vector<PageRow> RowsOnLeafPages(const std::filesystem::path& file, Clock::time_point deadline)
+{
+    PageFile pages(file, deadline);
+    // As with SQLite, a file that cannot be opened gives nothing.
+    if (!pages.IsOpen())
+        return {};
+    return PageScan(pages).Rows();
+}
+
+} // namespace platform
