@@ -1,0 +1,445 @@
+#include "platform/kernel/text.h"
+#include "platform/registry.h"
+#include "platform/registry/database.h"
+#include "tests/platform/registry/failing_reads.h"
+#include "tests/platform/registry/registry_pages.h"
+#include "tests/support/test_device.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ValueSet = std::map<std::pair<std::u16string, std::u16string>, std::string>;
+
+constexpr std::size_t kFirstFreeTrunkAt = 32;
+constexpr char kTableInterior = 0x05;
+constexpr std::size_t kInteriorHeaderSize = 12;
+constexpr char kTableLeaf = 0x0D;
+
+std::string ContentOf(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Write(const fs::path& file, const std::string& content)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+std::size_t Number(const std::string& file, std::size_t at, std::size_t size)
+{
+    std::size_t number = 0;
+    for (std::size_t byte = at; byte < at + size; ++byte)
+        number = number << 8 | static_cast<unsigned char>(file[byte]);
+    return number;
+}
+
+std::size_t CellsOn(const std::string& file, std::size_t page)
+{
+    return Number(file, PageStart(page) + 3, 2);
+}
+
+std::string PageOf(const std::string& file, std::size_t page)
+{
+    return file.substr(PageStart(page), kPageSize);
+}
+
+// The leaves that the free list names and that still list cells, as SQLite leaves them where it is
+// built not to clear what it frees.
+std::vector<std::size_t> FreeLeavesWithCells(const std::string& file)
+{
+    std::vector<std::size_t> leaves;
+    for (std::size_t trunk = Number(file, kFirstFreeTrunkAt, 4); trunk != 0;
+         trunk = Number(file, PageStart(trunk), 4)) {
+        for (std::size_t listed = 0; listed < Number(file, PageStart(trunk) + 4, 4); ++listed) {
+            const std::size_t leaf = Number(file, PageStart(trunk) + 8 + 4 * listed, 4);
+            if (file[PageStart(leaf)] == kTableLeaf && CellsOn(file, leaf) > 0)
+                leaves.push_back(leaf);
+        }
+    }
+    return leaves;
+}
+
+class SalvageFromPages : public testing::Test {
+protected:
+    SalvageFromPages() { Restart(); }
+
+    void Restart() { m_device.emplace(TestDeviceOptions{.dataFolder = m_folder.Path()}); }
+    fs::path File(const std::string& suffix = "") const
+    {
+        return m_folder.Path() / ("registry.db" + suffix);
+    }
+
+    // Each run of values of one key is written as one.
+    static void StoreAll(const std::vector<StoredValue>& values)
+    {
+        for (auto run = values.begin(); run != values.end();) {
+            HKEY key = nullptr;
+            ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, run->path.c_str(), 0, u"appData",
+                                      REG_OPTION_NON_VOLATILE, 0, nullptr, &key, nullptr),
+                      ERROR_SUCCESS);
+            const std::u16string& path = run->path;
+            for (; run != values.end() && run->path == path; ++run) {
+                ASSERT_EQ(RegSetValueExW(key, run->name.c_str(), 0, REG_BINARY, run->data.data(),
+                                         run->data.size()),
+                          ERROR_SUCCESS);
+            }
+            ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        }
+    }
+
+    static std::optional<std::string> Get(const StoredValue& value)
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, value.path.c_str(), 0, 0, &key) != ERROR_SUCCESS)
+            return std::nullopt;
+        DWORD size = 0;
+        std::optional<std::string> data;
+        if (RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, nullptr, &size) ==
+            ERROR_SUCCESS) {
+            data.emplace(size, '?');
+            RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, data->data(), &size);
+        }
+        RegCloseKey(key);
+        return data;
+    }
+
+    static ValueSet Expected(const std::vector<StoredValue>& values)
+    {
+        ValueSet expected;
+        for (const StoredValue& value : values)
+            expected[{value.path, value.name}] = value.data;
+        return expected;
+    }
+
+    static ValueSet Kept(const std::vector<StoredValue>& values)
+    {
+        ValueSet kept;
+        for (const StoredValue& value : values) {
+            if (auto data = Get(value))
+                kept[{value.path, value.name}] = *data;
+        }
+        return kept;
+    }
+
+    // With the registry closed.
+    std::string StoreAndClose(const std::vector<StoredValue>& values)
+    {
+        StoreAll(values);
+        m_device.reset();
+        return ContentOf(File());
+    }
+
+    TemporaryFolder m_folder;
+    std::optional<TestDevice> m_device;
+};
+
+std::string NameOf(const ValueSet::key_type& name)
+{
+    return platform::ToUtf8(name.first + u"\\" + name.second);
+}
+
+// Value by value, naming those lost and those whose data differs.
+void ExpectSame(const ValueSet& kept, const ValueSet& expected)
+{
+    std::vector<std::string> lost;
+    std::vector<std::string> changed;
+    for (const auto& [name, data] : expected) {
+        if (!kept.contains(name))
+            lost.push_back(NameOf(name));
+        else if (kept.at(name) != data)
+            changed.push_back(NameOf(name));
+    }
+    EXPECT_THAT(lost, testing::IsEmpty());
+    EXPECT_THAT(changed, testing::IsEmpty());
+}
+
+struct LostTableCase {
+    const char* name;
+    std::function<void(std::string& file, std::size_t valuesRoot)> damage;
+    int pageSize = kPageSize;
+};
+
+void DamagePageSize(std::string& file, std::size_t)
+{
+    file[16] = 0x12;
+    file[17] = 0x34;
+}
+
+const LostTableCase kLostTableCases[] = {
+    {"the values' root",
+     [](std::string& file, std::size_t root) { Scribble(file, PageStart(root), kPageSize, 11); }},
+    // The cells lie at the end of the page.
+    {"the schema",
+     [](std::string& file, std::size_t) { Scribble(file, kPageSize / 2, kPageSize / 2, 12); }},
+    {"the header's page size", DamagePageSize},
+    // As SQLite made them by default before.
+    {"the header's page size, of pages of 1024 bytes", DamagePageSize, 1024},
+    {"the header's first bytes", [](std::string& file, std::size_t) { Scribble(file, 0, 16, 5); }},
+};
+
+class LostValuesTable : public SalvageFromPages,
+                        public testing::WithParamInterface<LostTableCase> {};
+
+TEST_P(LostValuesTable, KeepsEveryRecordThatTheLeavesHold)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    std::string file = StoreAndClose(values);
+    ASSERT_GE(LeavesOfValues(file).size(), 5);
+    if (GetParam().pageSize != kPageSize) {
+        platform::Database database(File());
+        database.Execute(("PRAGMA page_size = " + std::to_string(GetParam().pageSize)).c_str());
+        database.Execute("VACUUM");
+        file = ContentOf(File());
+    }
+    GetParam().damage(file, RootPageOf(File(), "key_values"));
+    Write(File(), file);
+
+    Restart();
+    testing::internal::CaptureStderr();
+    ExpectSame(Kept(values), Expected(values));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said,
+                testing::HasSubstr(" keeps the " + std::to_string(values.size()) + " values"));
+    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, LostValuesTable, testing::ValuesIn(kLostTableCases),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+std::vector<StoredValue> ValuesOfOneKey(const std::u16string& key, int count, std::size_t size,
+                                        char filler)
+{
+    std::vector<StoredValue> values;
+    for (int value = 0; value < count; ++value) {
+        const std::string number = std::to_string(value);
+        values.push_back({key, platform::FromUtf8("v" + number),
+                          number + std::string(size - number.size(), filler)});
+    }
+    return values;
+}
+
+// Enough for two levels of inner pages, with rows written after some that were deleted and so
+// moved to other leaves, and then written again: a page that was freed still holds their first
+// copies, and others of rows that are gone.
+TEST_F(SalvageFromPages, BelowADamagedInnerPageKeepsTheLeavesRowsAndWhatSqlReachesAsItIs)
+{
+    const std::vector<StoredValue> many = ValuesOfOneKey(u"Software\\Game\\many", 3000, 1000, 'm');
+    const std::vector<StoredValue> gone = ValuesOfOneKey(u"Software\\Game\\gone", 40, 300, 'g');
+    std::vector<StoredValue> late = ValuesOfOneKey(u"Software\\Game\\late", 40, 300, 'l');
+    for (const auto& values : {many, gone, late})
+        StoreAll(values);
+    m_device.reset();
+    // As SQLite deletes where it is built not to clear what it frees.
+    {
+        platform::Database database(File());
+        database.Execute("PRAGMA secure_delete = OFF");
+        database.Execute("DELETE FROM key_values WHERE path = 'Software\\Game\\gone\\'");
+        database.Execute("DELETE FROM keys WHERE path = 'Software\\Game\\gone\\'");
+    }
+    Restart();
+    for (StoredValue& value : late)
+        std::ranges::replace(value.data, 'l', 'n');
+    StoreAll(late);
+    m_device.reset();
+
+    const std::string sound = ContentOf(File());
+    const std::vector<std::size_t> freeLeaves = FreeLeavesWithCells(sound);
+    const auto anyFreeLeafHolds = [&](const std::string& data) {
+        return std::ranges::any_of(freeLeaves, [&](std::size_t leaf) {
+            return PageOf(sound, leaf).find(data) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(anyFreeLeafHolds(gone.back().data));
+    ASSERT_TRUE(anyFreeLeafHolds(std::string(200, 'l')));
+    const std::size_t root = RootPageOf(File(), "key_values");
+    const std::size_t firstCell = Number(sound, PageStart(root) + kInteriorHeaderSize, 2);
+    const std::size_t inner = Number(sound, PageStart(root) + firstCell, 4);
+    ASSERT_EQ(sound[PageStart(inner)], kTableInterior);
+    ASSERT_GT(CellsOn(sound, inner), 100);
+
+    std::vector<StoredValue> kept = many;
+    kept.insert(kept.end(), late.begin(), late.end());
+    for (const bool freeListLost : {false, true}) {
+        SCOPED_TRACE(freeListLost ? "with the free list lost" : "with the free list");
+        std::string file = sound;
+        Scribble(file, PageStart(inner), kPageSize, 13);
+        if (freeListLost)
+            std::fill_n(file.begin() + kFirstFreeTrunkAt, 8, '\0');
+        Write(File(), file);
+
+        Restart();
+        testing::internal::CaptureStderr();
+        ExpectSame(Kept(kept), Expected(kept));
+        testing::internal::GetCapturedStderr();
+        if (!freeListLost) {
+            EXPECT_EQ(Kept(gone), ValueSet{});
+        }
+        m_device.reset();
+        fs::remove(File(".damaged-1"));
+    }
+}
+
+struct CraftedCase {
+    const char* name;
+    // Gives how many values it takes away.
+    std::function<std::size_t(std::string& file)> craft;
+};
+
+// An overflow page whose content is all of the byte; nothing where there is not exactly one.
+std::optional<std::size_t> OverflowPageOf(const std::string& file, char filler)
+{
+    const std::string full(kPageSize - 4, filler);
+    std::optional<std::size_t> found;
+    for (std::size_t page = 2; PageStart(page + 1) <= file.size(); ++page) {
+        if (PageOf(file, page).substr(4) == full) {
+            if (found)
+                return std::nullopt;
+            found = page;
+        }
+    }
+    return found;
+}
+
+void SetNumber(std::string& file, std::size_t at, std::size_t size, std::size_t number)
+{
+    for (std::size_t byte = at + size; byte-- > at; number >>= 8)
+        file[byte] = static_cast<char>(number & 0xFF);
+}
+
+// A value that fills two overflow pages, the first and the last with bytes of their own.
+constexpr char kFirstOverflowFiller = 'Q';
+constexpr char kLastOverflowFiller = 'R';
+const std::string kLongData = std::string(10'000 - kPageSize + 4, kFirstOverflowFiller) +
+                              std::string(kPageSize - 4, kLastOverflowFiller);
+
+const CraftedCase kCraftedCases[] = {
+    {"an overflow chain that leads back",
+     [](std::string& file) -> std::size_t {
+         const std::size_t first = OverflowPageOf(file, kFirstOverflowFiller).value();
+         SetNumber(file, PageStart(first), 4, first);
+         return 1;
+     }},
+    {"an overflow page beyond the file",
+     [](std::string& file) -> std::size_t {
+         const std::size_t first = OverflowPageOf(file, kFirstOverflowFiller).value();
+         SetNumber(file, PageStart(first), 4, 0xFFFFFFFF);
+         return 1;
+     }},
+    {"cells beyond their page",
+     [](std::string& file) {
+         const std::size_t leaf = FullestLeafOfValues(file);
+         const std::size_t cells = CellsOn(file, leaf);
+         for (std::size_t cell = 0; cell < cells; ++cell)
+             SetNumber(file, PageStart(leaf) + 8 + 2 * cell, 2, 0xFFFF - cell);
+         return cells;
+     }},
+    {"more cells than a page holds",
+     [](std::string& file) {
+         const std::size_t leaf = FullestLeafOfValues(file);
+         const std::size_t cells = CellsOn(file, leaf);
+         SetNumber(file, PageStart(leaf) + 3, 2, 0xFFFF);
+         return cells;
+     }},
+    {"a free list that leads back",
+     [](std::string& file) -> std::size_t {
+         const std::size_t trunk = Number(file, kFirstFreeTrunkAt, 4);
+         if (trunk == 0)
+             return 0;
+         SetNumber(file, PageStart(trunk), 4, trunk);
+         return 0;
+     }},
+};
+
+class CraftedFile : public SalvageFromPages, public testing::WithParamInterface<CraftedCase> {};
+
+// The values' root is lost, so that only the pages are read.
+TEST_P(CraftedFile, EndsSoonKeepingOnlyWhatItHoldsWhole)
+{
+    std::vector<StoredValue> values = ProgramLikeValues();
+    values.push_back({u"Software\\Game\\long", u"data", kLongData});
+    StoreAll(values);
+    // Leaves a page on the free list.
+    ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Game\\gameState9"), ERROR_SUCCESS);
+    std::erase_if(values, [](const StoredValue& value) {
+        return value.path == u"Software\\Game\\gameState9";
+    });
+    m_device.reset();
+    std::string file = ContentOf(File());
+    ASSERT_NE(Number(file, kFirstFreeTrunkAt, 4), 0);
+    ASSERT_TRUE(OverflowPageOf(file, kFirstOverflowFiller) &&
+                OverflowPageOf(file, kLastOverflowFiller));
+    Scribble(file, PageStart(RootPageOf(File(), "key_values")), kPageSize, 14);
+    const std::size_t taken = GetParam().craft(file);
+    Write(File(), file);
+
+    Restart();
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    const ValueSet kept = Kept(values);
+    // A reader that went round in circles would be stopped only after three seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    testing::internal::GetCapturedStderr();
+    const ValueSet stored = Expected(values);
+    std::vector<std::string> changed;
+    for (const auto& [name, data] : kept) {
+        if (data != stored.at(name))
+            changed.push_back(NameOf(name));
+    }
+    EXPECT_THAT(changed, testing::IsEmpty());
+    EXPECT_EQ(kept.size(), values.size() - taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Craft, CraftedFile, testing::ValuesIn(kCraftedCases),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+// Only the leaves lie beyond the pages that SQLite reads of a file whose values' root is lost.
+TEST_F(SalvageFromPages, AReadThatTheDiskFailsAmongTheLeavesLeavesTheFileAsItIs)
+{
+    std::string file = StoreAndClose(ProgramLikeValues());
+    const std::size_t root = RootPageOf(File(), "key_values");
+    ASSERT_LT(root, LeavesOfValues(file).front());
+    Scribble(file, PageStart(root), kPageSize, 15);
+    Write(File(), file);
+
+    Restart();
+    testing::internal::CaptureStderr();
+    {
+        const FailingReads failing(
+            File(), {.from = static_cast<off_t>(PageStart(LeavesOfValues(file).front())),
+                     .onlyWhereOpenedForReading = true});
+        Get({u"Software\\Game\\prefs", u"prefa", ""});
+        EXPECT_GT(failing.Failed(), 0);
+        m_device.reset();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("cannot read " + File().string()));
+    EXPECT_THAT(said, testing::HasSubstr(std::strerror(EIO)));
+    EXPECT_TRUE(ContentOf(File()) == file);
+    EXPECT_FALSE(fs::exists(File(".damaged-1")));
+    EXPECT_FALSE(fs::exists(File(".new")));
+}
+
+} // namespace
