@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -60,7 +61,7 @@ public:
 
     void Open(const std::filesystem::path& file)
     {
-        m_database.emplace(file, Database::Access::ReadOnly);
+        m_database = std::make_unique<Database>(file, Database::Access::ReadOnly);
         // Without it, a file shorter than its header says is not read at all.
         m_database->Execute("PRAGMA writable_schema = ON");
         m_database->SetDeadline(m_deadline);
@@ -327,7 +328,7 @@ private:
     }
 
     const std::chrono::steady_clock::time_point m_deadline;
-    std::optional<Database> m_database;
+    std::unique_ptr<Database> m_database;
     std::optional<std::vector<PageRow>> m_pageRows;
     std::map<std::string, SalvagedKey> m_keys;
     std::map<std::pair<std::string, std::string>, Row> m_values;
