@@ -99,10 +99,7 @@ Statement::Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Par
     m_statement.reset(statement);
     ThrowAFailedRead(reads);
     Check(code, reads.TakeFailedWrite());
-
-    int index = 0;
-    for (const Parameter& parameter : parameters)
-        std::visit([&](auto value) { Bind(++index, value); }, parameter);
+    BindAll(parameters);
 }
 
 bool Statement::NextRow()
@@ -113,6 +110,14 @@ bool Statement::NextRow()
     if (code != SQLITE_ROW && code != SQLITE_DONE)
         throw DatabaseError(code, failedWrite);
     return code == SQLITE_ROW;
+}
+
+// What the last run ended with was thrown when it ended, so the reset's own code is not looked at.
+void Statement::ExecuteWith(Parameters parameters)
+{
+    sqlite3_reset(m_statement.get());
+    BindAll(parameters);
+    NextRow();
 }
 
 DWORD Statement::Number(int column) const
@@ -151,6 +156,13 @@ bool Statement::IsText(int column) const
 bool Statement::IsBytes(int column) const
 {
     return sqlite3_column_type(m_statement.get(), column) == SQLITE_BLOB;
+}
+
+void Statement::BindAll(Parameters parameters)
+{
+    int index = 0;
+    for (const Parameter& parameter : parameters)
+        std::visit([&](auto value) { Bind(++index, value); }, parameter);
 }
 
 void Statement::Bind(int index, DWORD number)

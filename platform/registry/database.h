@@ -57,6 +57,8 @@ public:
     Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Parameters parameters);
 
     bool NextRow();
+    // Runs the statement anew with other parameters, to its first row, as Database::Execute does.
+    void ExecuteWith(Parameters parameters);
     DWORD Number(int column) const;
     std::int64_t Integer(int column) const;
     std::string Text(int column) const;
@@ -68,6 +70,7 @@ public:
     bool IsBytes(int column) const;
 
 private:
+    void BindAll(Parameters parameters);
     void Bind(int index, DWORD number);
     void Bind(int index, std::int64_t number);
     void Bind(int index, std::string_view text);

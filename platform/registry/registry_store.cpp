@@ -403,10 +403,13 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
         Database database(file, Database::Access::Fresh);
         SetUp(database);
         database.Execute("BEGIN IMMEDIATE");
+        // Each statement is made once, since a salvage can hold many thousands of values.
+        Statement addKey = database.Query(kAddKey);
         for (const SalvagedKey& key : salvage.keys)
-            database.Execute(kAddKey, {key.path, key.keyClass});
+            addKey.ExecuteWith({key.path, key.keyClass});
+        Statement setValue = database.Query(kSetValue);
         for (const auto& [path, named] : salvage.values)
-            database.Execute(kSetValue, {path, named.name, named.value.type, named.value.data});
+            setValue.ExecuteWith({path, named.name, named.value.type, named.value.data});
         database.Execute("COMMIT");
     } catch (const DatabaseError& error) {
         RemoveWithJournal(file);
