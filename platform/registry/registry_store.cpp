@@ -125,6 +125,14 @@ std::optional<std::string> WhyNotAFile(const fs::path& file)
     return "cannot read " + file.string() + " (" + std::strerror(errno) + ")";
 }
 
+// SQLite opens the journal beside the file that it opens, to see whether it must be played back.
+std::optional<std::string> WhyNotUsable(const fs::path& file)
+{
+    if (auto why = WhyNotAFile(file))
+        return why;
+    return WhyNotAFile(JournalOf(RealFile(file)));
+}
+
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
 // and files of old hold them folded, so those two are looked up before all keys are gone through.
 std::optional<std::string> StoredPath(Database& database, std::string_view path)
@@ -316,7 +324,7 @@ bool RegistryStore::KeepOnlyReading(const DatabaseError& failedRead)
 void RegistryStore::Open()
 {
     if (m_state != State::Unused && m_file == m_home) {
-        if (const auto why = WhyNotAFile(m_file)) {
+        if (const auto why = WhyNotUsable(m_file)) {
             m_state = State::Unused;
             SayOnceThatNothingIsKept(*why);
         }

@@ -265,30 +265,64 @@ Process StartWhereModesHoldBack(const char* program, const std::vector<std::stri
     return Process({"setpriv", "--bounding-set=-dac_override,-dac_read_search", program}, settings);
 }
 
+// What a regular file holds; nothing is read of anything else, which could wait for ever.
+std::string StoredIn(const std::filesystem::path& file)
+{
+    if (!std::filesystem::is_regular_file(file))
+        return {};
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 // SQLite would wait for ever for a FIFO's writer, and take the others for a folder that cannot be
-// written. None of them is opened by it, or changed.
+// written. None of them is opened by it, or changed. SQLite looks for a journal only beside a file
+// that holds pages, as one that a run has left.
 TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
 {
     const auto folder = m_dataHome.Path() / "solitaires";
     const auto file = folder / "registry.db";
-    const std::string notAFile = file.string() + " is not a regular file";
-    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
-        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, notAFile},
-        {"a folder", [&] { std::filesystem::create_directory(file); }, notAFile},
-        {"a file that cannot be read",
-         [&] {
-             std::ofstream(file) << "stored";
-             std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-         },
-         "cannot read " + file.string() + " (" + std::strerror(EACCES) + ")"},
+    const auto journal = folder / "registry.db-journal";
+    const auto notAFile = [](const std::filesystem::path& place) {
+        return place.string() + " is not a regular file";
     };
+    const auto runOnce = [&] {
+        Process program({GetParam()}, Settings());
+        ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+        program.Signal(SIGTERM);
+        ASSERT_EQ(program.Wait().exitCode, 0);
+        ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
+    };
+    const std::tuple<const char*, std::filesystem::path, std::function<void()>, std::string>
+        cases[] = {
+            {"a FIFO", file, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, notAFile(file)},
+            {"a folder", file, [&] { std::filesystem::create_directory(file); }, notAFile(file)},
+            {"a file that cannot be read", file,
+             [&] {
+                 std::ofstream(file) << "stored";
+                 std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+             },
+             "cannot read " + file.string() + " (" + std::strerror(EACCES) + ")"},
+            {"a FIFO at the journal", journal,
+             [&] {
+                 runOnce();
+                 ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+             },
+             notAFile(journal)},
+            {"a folder at the journal", journal,
+             [&] {
+                 runOnce();
+                 std::filesystem::create_directory(journal);
+             },
+             notAFile(journal)},
+        };
     const std::string name = std::filesystem::path(GetParam()).filename().string() + ": ";
-    for (const auto& [description, make, cause] : cases) {
+    for (const auto& [description, place, make, cause] : cases) {
         SCOPED_TRACE(description);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         make();
-        const auto type = std::filesystem::symlink_status(file).type();
+        const auto type = std::filesystem::symlink_status(place).type();
+        const std::string stored = StoredIn(file);
 
         Process program = StartWhereModesHoldBack(GetParam(), Settings());
         if (!Eventually([&] { return ChooserIsOpen(); })) {
@@ -301,10 +335,12 @@ TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
         EXPECT_EQ(output, name + cause +
                               ", so no settings, games, best times or statistics will be kept "
                               "this time\n");
-        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
+        EXPECT_EQ(StoredIn(file), stored);
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            EXPECT_FALSE(entry.path().filename().string().starts_with("registry.db.") ||
-                         entry.path().filename().string().starts_with("registry.db-"))
+            const std::string entryName = entry.path().filename().string();
+            EXPECT_TRUE(entry.path() == place || !(entryName.starts_with("registry.db.") ||
+                                                   entryName.starts_with("registry.db-")))
                 << entry.path();
         }
         ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
