@@ -17,12 +17,13 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// A running listener takes the signal as soon as it is scheduled, even on a loaded machine, and the
+// A main loop that runs answers as soon as it is scheduled, even on a loaded machine, and the
 // person who started the program should hear soon why nothing came forward.
 constexpr std::chrono::milliseconds kTimeToAnswer{1000};
 constexpr std::chrono::microseconds kFirstPause{100};
@@ -92,17 +93,6 @@ std::optional<bool> IsOfThisUser(std::string_view status)
     return true;
 }
 
-// A signal sent to the process as a whole waits there until one of its threads takes it.
-std::optional<bool> IsPending(std::string_view status, int signal)
-{
-    const std::string_view pending = Field(status, "\nShdPnd:");
-    std::uint64_t signals = 0;
-    if (std::from_chars(pending.data(), pending.data() + pending.size(), signals, 16).ec !=
-        std::errc{})
-        return std::nullopt;
-    return (signals >> (signal - 1) & 1) != 0;
-}
-
 bool IsStopped(std::string_view status)
 {
     const std::string_view state = Field(status, "\nState:");
@@ -165,6 +155,21 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
                " out of this one's sight, as in a sandbox of its own, so it cannot be brought to "
                "the front";
     }
+}
+
+// The start that asked reads the count of the file whose lock it found held.
+void InstanceLock::Answer()
+{
+    if (!Holds())
+        return;
+    int failure = 0;
+    for (LockFile& file : m_locks) {
+        if (const int error = file.CountAnswer())
+            failure = error;
+    }
+    if (failure != 0 && !std::exchange(m_answerFailed, true))
+        ReportLine("this instance came forward but cannot tell the start that asked it to: " +
+                   std::generic_category().message(failure));
 }
 
 bool InstanceLock::Holds() const
@@ -248,10 +253,11 @@ bool InstanceLock::IsHolder() const
 // A holder found to be raisable can still end before the signal reaches it.
 InstanceLock::Reach InstanceLock::Raise()
 {
+    const std::optional<std::uint64_t> before = m_held->Answers();
     m_refusal = SendRaise();
     if (m_refusal == ESRCH)
         return Reach::Ended;
-    return m_refusal == 0 ? Answer() : Reach::Refused;
+    return m_refusal == 0 ? AwaitAnswer(before) : Reach::Refused;
 }
 
 // Gives 0 where the signal went, and otherwise why not. Without the process open, its id is
@@ -269,22 +275,21 @@ int InstanceLock::SendRaise() const
     return kill(m_holderId, kRaiseSignal) == 0 ? 0 : errno;
 }
 
-// A holder that runs takes the signal at once, so one that leaves it waiting is not coming forward.
-// Where the holder's status cannot be read, nothing tells, and it is taken to have heard.
-InstanceLock::Reach InstanceLock::Answer() const
+// The listener of a holder takes the signal at once even where its main loop is stuck, and one
+// that ignores the signal never has it waiting, so only the main loop's answer tells. Where the
+// count cannot be read, nothing tells, and the holder is taken to have come forward.
+InstanceLock::Reach InstanceLock::AwaitAnswer(std::optional<std::uint64_t> before) const
 {
+    if (!before)
+        return Reach::Raisable;
     const auto deadline = std::chrono::steady_clock::now() + kTimeToAnswer;
     for (auto pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
-        const std::string status = StatusOf(m_holderId);
-        const std::optional<bool> pending = IsPending(status, kRaiseSignal);
-        if (!pending)
+        if (m_held->Answers() != before)
             return Reach::Raisable;
         if (!IsHolder())
             return Reach::Ended;
-        if (!*pending)
-            return Reach::Raisable;
         if (std::chrono::steady_clock::now() >= deadline)
-            return IsStopped(status) ? Reach::Stopped : Reach::Deaf;
+            return IsStopped(StatusOf(m_holderId)) ? Reach::Stopped : Reach::Deaf;
         std::this_thread::sleep_for(pause);
     }
 }

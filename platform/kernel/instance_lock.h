@@ -9,6 +9,7 @@
 #include "platform/kernel/service.h"
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,8 +30,11 @@ public:
     bool HeldByAnother();
 
     // Asks the instance that HeldByAnother found to come to the front, and waits a little for it to
-    // hear. Where it cannot be asked, or does not hear, says why in one line.
+    // answer. Where it cannot be asked, or does not answer, says why in one line.
     bool RaiseHolder();
+
+    // Answers the start that asked this instance to come to the front, once it has.
+    void Answer();
 
 private:
     enum class Reach { Raisable, OutOfSight, OtherUser, Reader, Ended, Refused, Stopped, Deaf };
@@ -42,7 +46,7 @@ private:
     bool IsHolder() const;
     Reach Raise();
     int SendRaise() const;
-    Reach Answer() const;
+    Reach AwaitAnswer(std::optional<std::uint64_t> before) const;
 
     const std::filesystem::path m_dataFolder;
     std::vector<LockFile> m_locks;
@@ -53,6 +57,7 @@ private:
     Descriptor m_holder; // the process, where it can be opened
     Reach m_reach = Reach::OutOfSight;
     int m_refusal = 0;
+    bool m_answerFailed = false;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -235,6 +236,32 @@ LockFile::Outcome LockFile::TryLock()
             return Outcome::Held;
         std::this_thread::sleep_for(kBetweenAttempts);
     }
+}
+
+std::optional<std::uint64_t> LockFile::Answers() const
+{
+    std::uint64_t count = 0;
+    while (pread(m_file.Get(), &count, sizeof count, 0) < 0) {
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+    return count;
+}
+
+int LockFile::CountAnswer()
+{
+    if (!m_writable)
+        return 0;
+    const std::optional<std::uint64_t> count = Answers();
+    if (!count)
+        return errno;
+    const std::uint64_t next = *count + 1;
+    ssize_t written = 0;
+    while ((written = pwrite(m_file.Get(), &next, sizeof next, 0)) < 0 && errno == EINTR)
+        continue;
+    if (written < 0)
+        return errno;
+    return written == sizeof next ? 0 : ENOSPC;
 }
 
 pid_t LockFile::Holder() const

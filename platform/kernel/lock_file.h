@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     // it.
     enum class Outcome { Taken, Held, Read, Unavailable };
     Outcome TryLock();
+
+    // How many times the holder of the lock has come forward when asked to. Where the count cannot
+    // be read, none.
+    std::optional<std::uint64_t> Answers() const;
+    // Counts one more time, in the file's first eight bytes; a file only looked at is left as it
+    // is. Gives 0, or why it could not count.
+    int CountAnswer();
 
     // Gives 0 where no other process holds the lock, or where its holder is out of this process's
     // sight, as in another process namespace.

@@ -1,6 +1,7 @@
 #include "platform/windows/input_queue.h"
 
 #include "platform/kernel/environment.h"
+#include "platform/kernel/instance_lock.h"
 #include "platform/windows/activation.h"
 #include "platform/windows/display.h"
 #include "platform/windows/keyboard.h"
@@ -83,6 +84,7 @@ Outcome Process(input::CloseRequested)
 Outcome Process(input::RaiseRequested)
 {
     CurrentHost().Raise();
+    InstanceLock::Current().Answer();
     return std::nullopt;
 }
 

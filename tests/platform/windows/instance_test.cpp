@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -36,6 +37,24 @@ HWND FindRunning()
     return FindWindowW(u"Elsewhere", nullptr);
 }
 
+sigset_t TheRaiseSignal()
+{
+    sigset_t raise;
+    sigemptyset(&raise);
+    sigaddset(&raise, platform::kRaiseSignal);
+    return raise;
+}
+
+// As the main loop of the instance does, within ten seconds.
+bool AnswerTheRaise(const sigset_t& raise)
+{
+    const timespec wait = {.tv_sec = 10};
+    if (sigtimedwait(&raise, nullptr, &wait) != platform::kRaiseSignal)
+        return false;
+    platform::InstanceLock::Current().Answer();
+    return true;
+}
+
 class Instances : public WindowTest {
 protected:
     RuntimeFolder m_runtimeFolder;
@@ -48,12 +67,19 @@ TEST_F(Instances, AWindowIsFoundByItsClassInThisProcessOrTheOneThatHoldsTheLock)
     EXPECT_EQ(FindWindowW(u"Probe", u"Another"), nullptr);
     EXPECT_EQ(FindRunning(), nullptr) << "this one takes the lock";
 
-    // A forked process does not inherit the lock, so to it this one is the running instance.
+    // A forked process does not inherit the lock, so to it this one is the running instance,
+    // which answers as its main loop would.
+    const sigset_t raise = TheRaiseSignal();
+    sigset_t before;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &raise, &before), 0);
     const pid_t second = fork();
     if (second == 0)
         _exit(SetForegroundWindow(FindRunning()) ? 0 : 1);
+    const bool asked = AnswerTheRaise(raise);
     int status = -1;
     waitpid(second, &status, 0);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_TRUE(asked);
     EXPECT_EQ(status, 0);
 
     m_user.Send(platform::input::RaiseRequested{});
@@ -115,11 +141,15 @@ void Refuse(std::initializer_list<std::pair<long, int>> calls)
         Fail("cannot filter system calls");
 }
 
+// How a holder plays the part of the main loop when it is asked to come forward.
+enum class Answers { kEachTime, kNever, kNeverLooks };
+
 // Another process with a device on the folder, which tells whether it runs, and then of each
-// request to come forward.
+// request to come forward that it takes.
 class Holder {
 public:
-    explicit Holder(const fs::path& dataFolder, const Preparation& prepare = {}, bool looks = true)
+    explicit Holder(const fs::path& dataFolder, const Preparation& prepare = {},
+                    Answers answers = Answers::kEachTime)
     {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0 || (m_id = fork()) < 0)
@@ -128,7 +158,7 @@ public:
             close(ends[0]);
             if (prepare)
                 prepare();
-            Hold(dataFolder, looks, ends[1]);
+            Hold(dataFolder, answers, ends[1]);
         }
         close(ends[1]);
         m_reports = ends[0];
@@ -176,19 +206,21 @@ public:
 
 private:
     // The signal is blocked before the lock can be seen, so that none is lost.
-    [[noreturn]] static void Hold(const fs::path& dataFolder, bool looks, int reports)
+    [[noreturn]] static void Hold(const fs::path& dataFolder, Answers answers, int reports)
     {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        sigset_t raise;
-        sigemptyset(&raise);
-        sigaddset(&raise, platform::kRaiseSignal);
+        const sigset_t raise = TheRaiseSignal();
         sigprocmask(SIG_BLOCK, &raise, nullptr);
         try {
             TestDevice device{{.dataFolder = dataFolder}};
-            const char* runs = !looks || !FindRunning() ? "+" : "-";
+            const char* runs = answers == Answers::kNeverLooks || !FindRunning() ? "+" : "-";
             if (write(reports, runs, 1) == 1) {
                 int signal = 0;
-                while (sigwait(&raise, &signal) == 0 && write(reports, "!", 1) == 1) {
+                while (sigwait(&raise, &signal) == 0) {
+                    if (answers == Answers::kEachTime)
+                        platform::InstanceLock::Current().Answer();
+                    if (write(reports, "!", 1) != 1)
+                        break;
                 }
             }
         } catch (...) {
@@ -464,7 +496,7 @@ TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
             BecomeNobody();
             HoldForReading(shared / "instance.lock");
         },
-        false);
+        Answers::kNeverLooks);
     const SecondStart kept = StartSecond(shared);
     EXPECT_EQ(kept.outcome, SecondStart::kRaisedNothing);
     EXPECT_THAT(OnlyLine(kept), HasSubstr(shared.string()));
@@ -477,7 +509,7 @@ TEST_F(InstancesOfAFolder, AReaderOfTheFoldersLockKeepsOutEveryStartAndIsNamed)
     fs::create_directory(dataFolder);
     std::ofstream{dataFolder / "instance.lock"};
     Holder reader(
-        dataFolder, [&] { HoldForReading(dataFolder / "instance.lock"); }, false);
+        dataFolder, [&] { HoldForReading(dataFolder / "instance.lock"); }, Answers::kNeverLooks);
     for (const char* own : {"first", "second"}) {
         SCOPED_TRACE(own);
         const SecondStart start = StartSecond(dataFolder, InFoldersOfItsOwn(own));
@@ -551,6 +583,8 @@ TEST_F(InstancesOfAFolder, AForkedProcessKeepsTheLockThatItTakesWhenTheFirstHasE
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
     const pid_t first = fork();
     if (first == 0) {
+        const sigset_t raise = TheRaiseSignal();
+        sigprocmask(SIG_BLOCK, &raise, nullptr);
         TestDevice device{{.dataFolder = dataFolder}};
         const pid_t ending = getpid();
         if (FindRunning() != nullptr || fork() != 0)
@@ -558,7 +592,7 @@ TEST_F(InstancesOfAFolder, AForkedProcessKeepsTheLockThatItTakesWhenTheFirstHasE
         while (getppid() == ending)
             usleep(1000);
         const pid_t second = FindRunning() ? 0 : getpid();
-        if (write(ends[1], &second, sizeof second) == sizeof second)
+        if (write(ends[1], &second, sizeof second) == sizeof second && AnswerTheRaise(raise))
             sleep(10);
         _exit(0);
     }
@@ -594,7 +628,7 @@ TEST_F(InstancesOfAFolder, AreOneWhereTheFolderCannotBeMadeWithOrWithoutARuntime
 TEST_F(InstancesOfAFolder, OneThatNeverLooksForAnotherHoldsNothing)
 {
     const fs::path dataFolder = m_folder.Path() / "data";
-    Holder holder(dataFolder, {}, false);
+    Holder holder(dataFolder, {}, Answers::kNeverLooks);
     EXPECT_EQ(StartSecond(dataFolder).outcome, SecondStart::kRuns);
 }
 
@@ -654,17 +688,31 @@ TEST_F(InstancesOfAFolder, AStoppedHolderIsNamedAndHearsOnceItGoesOn)
     EXPECT_TRUE(holder.Raised());
 }
 
-// Raising one that never answers must not hold up the start that asks.
-TEST_F(InstancesOfAFolder, AHolderThatNeverAnswersIsStillFoundAndAskingItNeverWaits)
+// The start that asks waits for the answer of the holder's main loop, which comes at once, and
+// for no longer than a second where none comes, as where that loop is stuck.
+TEST_F(InstancesOfAFolder, AHolderIsRaisedWhenItAnswersAndNamedWhenItTakesTheSignalButNeverAnswers)
 {
-    Holder holder(m_folder.Path());
-    ASSERT_TRUE(holder.Runs());
-    TestDevice device{{.dataFolder = m_folder.Path()}};
-    int raises = 0;
-    while (raises < 1000 && SetForegroundWindow(FindRunning()))
-        ++raises;
-    EXPECT_EQ(raises, 1000);
-    EXPECT_NE(FindRunning(), nullptr);
+    {
+        Holder holder(m_folder.Path());
+        ASSERT_TRUE(holder.Runs());
+        TestDevice device{{.dataFolder = m_folder.Path()}};
+        int raises = 0;
+        while (raises < 1000 && SetForegroundWindow(FindRunning()))
+            ++raises;
+        EXPECT_EQ(raises, 1000);
+        EXPECT_NE(FindRunning(), nullptr);
+    }
+
+    Holder stuck(m_folder.Path(), {}, Answers::kNever);
+    ASSERT_TRUE(stuck.Runs());
+    const auto start = std::chrono::steady_clock::now();
+    const SecondStart second = StartSecond(m_folder.Path());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(OnlyLine(second),
+                HasSubstr(m_folder.Path().string() + " (process " + std::to_string(stuck.Id()) +
+                          ") did not come forward in time"));
+    EXPECT_TRUE(stuck.Raised()) << "it took the signal";
 }
 
 } // namespace
