@@ -80,15 +80,13 @@ std::optional<bool> IsOfThisUser(std::string_view status)
     const char* next = users.data();
     const char* const end = users.data() + users.size();
     for (int user = 0; user < 2; ++user) {
-        while (next < end && (*next == '\t' || *next == ' '))
-            ++next;
         uid_t id = 0;
         const auto [after, error] = std::from_chars(next, end, id);
         if (error != std::errc{})
             return std::nullopt;
         if (id != geteuid())
             return false;
-        next = after;
+        next = std::find_if(after, end, [](char blank) { return blank != '\t' && blank != ' '; });
     }
     return true;
 }
