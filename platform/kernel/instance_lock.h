@@ -1,7 +1,7 @@
 // Keeps one process to a data folder. The locks are files in folders of this user's alone, named
-// after the data folder, and a file in the data folder where this user can write it; they go with
-// their process however that ends. Only a process of this user that holds a lock is ever asked to
-// come to the front.
+// after the data folder, and a file in the data folder where this user can write it, held only for
+// reading through a path that cannot; they go with their process however that ends. Only a process
+// of this user that holds a lock is ever asked to come to the front.
 #pragma once
 
 #include "platform/kernel/descriptor.h"

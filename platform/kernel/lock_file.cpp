@@ -208,13 +208,14 @@ std::vector<LockFile> LockFile::ForFolder(const fs::path& folder)
 
 // A file that cannot be locked here, as on a network folder without locks, is no lock at all. One
 // that is contended but shows no lock was let go of in between, or is held where this process
-// cannot see it. To one that only looks, a reader is no instance.
+// cannot see it. One that only looks takes the lock for reading, which keeps out every start that
+// writes, and shares it with others that only look.
 LockFile::Outcome LockFile::TryLock()
 {
-    if (!m_writable)
-        return Query().l_type == F_WRLCK ? Outcome::Held : Outcome::Unavailable;
     for (int attempt = 1;; ++attempt) {
         struct flock whole = kWholeFile;
+        if (!m_writable)
+            whole.l_type = F_RDLCK;
         if (fcntl(m_file.Get(), F_SETLK, &whole) == 0)
             return Outcome::Taken;
         switch (errno) {
@@ -230,7 +231,8 @@ LockFile::Outcome LockFile::TryLock()
         case F_WRLCK:
             return Outcome::Held;
         case F_RDLCK:
-            return Outcome::Read;
+            if (m_writable)
+                return Outcome::Read;
         }
         if (attempt == kAttempts)
             return Outcome::Held;

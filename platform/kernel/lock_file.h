@@ -20,7 +20,7 @@ public:
     // The file in the data folder: one lock for everyone who can write the folder, whatever
     // namespace they are in, and for nobody else. None where this user may not write the folder. A
     // file there that this user may not write, or that a read-only mount keeps from being written,
-    // is opened only to see whether it is held.
+    // is opened only for reading, and locked only so.
     static std::optional<LockFile> InFolder(const std::filesystem::path& folder);
     // A file in each folder of this user's alone, named after the data folder's device and node,
     // so that it is one lock for every path to the folder, even one by which it cannot be written.
@@ -28,7 +28,7 @@ public:
     static std::vector<LockFile> ForFolder(const std::filesystem::path& folder);
 
     // Read where another process holds it only for reading, which keeps any instance from taking
-    // it.
+    // it. A file opened only for reading is taken for reading, which others that read may share.
     enum class Outcome { Taken, Held, Read, Unavailable };
     Outcome TryLock();
 

@@ -537,6 +537,29 @@ TEST_F(InstancesOfAFolder, AreOneThroughAReadOnlyPathThatSharesOnlyTheFoldersLoc
     EXPECT_TRUE(holder.Raised());
 }
 
+// One that only looks still takes part in the folder's lock, as a reader, so that a start through a
+// path that writes the folder, sharing no other lock with it, does not run beside it.
+TEST_F(InstancesOfAFolder, AreOneWhenTheReadOnlyPathStartsFirst)
+{
+    RequireRoot();
+    const fs::path dataFolder = m_folder.Path() / "data";
+    fs::create_directory(dataFolder);
+    std::ofstream{dataFolder / "instance.lock"};
+    const fs::path bound = m_folder.Path() / "bound";
+    fs::create_directory(bound);
+    const Preparation bind = BindFolder(m_folder.Path(), bound, true);
+    const Preparation own = InFoldersOfItsOwn("first");
+    Holder holder(bound / "data", [&] {
+        bind();
+        own();
+    });
+    ASSERT_TRUE(holder.Runs());
+    const SecondStart second = StartSecond(dataFolder, InFoldersOfItsOwn("second"));
+    EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(OnlyLine(second), HasSubstr("process " + std::to_string(holder.Id()) +
+                                            " holds the lock on " + dataFolder.string()));
+}
+
 // The lock file is the folder owner's, whoever made it.
 TEST_F(InstancesOfAFolder, ShareTheLockOfAFolderWithItsOwnerWhoeverMadeIt)
 {
