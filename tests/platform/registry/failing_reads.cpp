@@ -1,7 +1,8 @@
 #include "tests/platform/registry/failing_reads.h"
 
+#include "tests/platform/registry/system_calls.h"
+
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,12 +26,6 @@ struct Failing {
 };
 
 std::optional<Failing> g_failing;
-
-sqlite3_vfs* Unix()
-{
-    sqlite3_initialize();
-    return sqlite3_vfs_find("unix");
-}
 
 bool Fails(int file, off_t offset, size_t size)
 {
@@ -63,24 +58,6 @@ ssize_t FailingRead(int file, void* buffer, size_t size)
     return Fails(file, lseek(file, 0, SEEK_CUR), size) ? -1 : g_failing->read(file, buffer, size);
 }
 
-// Whichever of them this build of SQLite reads with.
-template <class Call>
-void Replace(const char* name, Call& original, Call replacement)
-{
-    sqlite3_vfs* unix = Unix();
-    original = reinterpret_cast<Call>(unix->xGetSystemCall(unix, name));
-    if (original)
-        unix->xSetSystemCall(unix, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement));
-}
-
-template <class Call>
-void Restore(const char* name, Call original)
-{
-    sqlite3_vfs* unix = Unix();
-    if (original)
-        unix->xSetSystemCall(unix, name, reinterpret_cast<sqlite3_syscall_ptr>(original));
-}
-
 } // namespace
 
 FailingReads::FailingReads(const std::filesystem::path& file, ReadFailure failure)
@@ -89,16 +66,17 @@ FailingReads::FailingReads(const std::filesystem::path& file, ReadFailure failur
     if (g_failing || stat(file.c_str(), &status) != 0)
         throw std::logic_error("cannot make the reads of " + file.string() + " fail");
     g_failing.emplace(Failing{.device = status.st_dev, .inode = status.st_ino, .failure = failure});
-    Replace("pread", g_failing->pread, FailingPread);
-    Replace("pread64", g_failing->pread64, FailingPread64);
-    Replace("read", g_failing->read, FailingRead);
+    // Whichever of them this build of SQLite reads with.
+    system_calls::Replace("pread", g_failing->pread, FailingPread);
+    system_calls::Replace("pread64", g_failing->pread64, FailingPread64);
+    system_calls::Replace("read", g_failing->read, FailingRead);
 }
 
 FailingReads::~FailingReads()
 {
-    Restore("pread", g_failing->pread);
-    Restore("pread64", g_failing->pread64);
-    Restore("read", g_failing->read);
+    system_calls::Restore("pread", g_failing->pread);
+    system_calls::Restore("pread64", g_failing->pread64);
+    system_calls::Restore("read", g_failing->read);
     g_failing.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "tests/platform/registry/failing_writes.h"
 
-#include <sqlite3.h>
+#include "tests/platform/registry/system_calls.h"
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -25,12 +26,6 @@ struct Failing {
 };
 
 std::optional<Failing> g_failing;
-
-sqlite3_vfs* Unix()
-{
-    sqlite3_initialize();
-    return sqlite3_vfs_find("unix");
-}
 
 bool IsTheFile(int descriptor)
 {
@@ -70,19 +65,8 @@ ssize_t FailingWrite(int file, const void* data, size_t size)
 template <class Call>
 void Replace(const char* name, Call& original, Call replacement)
 {
-    sqlite3_vfs* unix = Unix();
-    original = reinterpret_cast<Call>(unix->xGetSystemCall(unix, name));
-    if (!original ||
-        unix->xSetSystemCall(unix, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement)) !=
-            SQLITE_OK)
+    if (!system_calls::Replace(name, original, replacement))
         throw std::logic_error(std::string("cannot replace ") + name);
-}
-
-template <class Call>
-void Restore(const char* name, Call original)
-{
-    sqlite3_vfs* unix = Unix();
-    unix->xSetSystemCall(unix, name, reinterpret_cast<sqlite3_syscall_ptr>(original));
 }
 
 } // namespace
@@ -105,8 +89,8 @@ FailingWrites::FailingWrites(const std::filesystem::path& file, WriteFailure fai
 
 FailingWrites::~FailingWrites()
 {
-    Restore("pwrite64", g_failing->pwrite64);
-    Restore("write", g_failing->write);
+    system_calls::Restore("pwrite64", g_failing->pwrite64);
+    system_calls::Restore("write", g_failing->write);
     g_failing.reset();
 }
 
