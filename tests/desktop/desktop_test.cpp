@@ -95,6 +95,18 @@ protected:
 
     bool ChooserIsOpen() const { return m_display.Capture(kChooserMargin).front() == kWhite; }
 
+    // As a terminal's kill ends it once it shows the chooser, which goes with it. Nothing where
+    // the chooser never shows.
+    std::optional<Process::Ending> EndedOnceTheChooserShows(Process& program) const
+    {
+        if (!Eventually([&] { return ChooserIsOpen(); }))
+            return std::nullopt;
+        program.Signal(SIGTERM);
+        Process::Ending ending = program.Wait();
+        EXPECT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
+        return ending;
+    }
+
     VirtualDisplay m_display;
     TemporaryFolder m_dataHome;
     TemporaryFolder m_runtimeFolder; // for the users' own locks
@@ -244,15 +256,13 @@ TEST_P(Desktop, AClosedOrBrokenStandardStreamNeitherHoldsNorEndsTheGame)
     for (const auto& [description, streams, said] : cases) {
         SCOPED_TRACE(description);
         Process program = Start({}, nullptr, streams);
-        if (!Eventually([&] { return ChooserIsOpen(); })) {
+        const auto ending = EndedOnceTheChooserShows(program);
+        if (!ending) {
             ADD_FAILURE() << "no window";
             continue;
         }
-        program.Signal(SIGTERM);
-        const auto [exitCode, output] = program.Wait();
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_THAT(output, said);
-        ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
+        EXPECT_EQ(ending->exitCode, 0);
+        EXPECT_THAT(ending->output, said);
     }
 }
 
@@ -287,10 +297,9 @@ TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
     };
     const auto runOnce = [&] {
         Process program({GetParam()}, Settings());
-        ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
-        program.Signal(SIGTERM);
-        ASSERT_EQ(program.Wait().exitCode, 0);
-        ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
+        const auto ending = EndedOnceTheChooserShows(program);
+        ASSERT_TRUE(ending.has_value());
+        ASSERT_EQ(ending->exitCode, 0);
     };
     const std::tuple<const char*, std::filesystem::path, std::function<void()>, std::string>
         cases[] = {
@@ -325,16 +334,15 @@ TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
         const std::string stored = StoredIn(file);
 
         Process program = StartWhereModesHoldBack(GetParam(), Settings());
-        if (!Eventually([&] { return ChooserIsOpen(); })) {
+        const auto ending = EndedOnceTheChooserShows(program);
+        if (!ending) {
             ADD_FAILURE() << "no window";
             continue;
         }
-        program.Signal(SIGTERM);
-        const auto [exitCode, output] = program.Wait();
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_EQ(output, name + cause +
-                              ", so no settings, games, best times or statistics will be kept "
-                              "this time\n");
+        EXPECT_EQ(ending->exitCode, 0);
+        EXPECT_EQ(ending->output, name + cause +
+                                      ", so no settings, games, best times or statistics will be "
+                                      "kept this time\n");
         EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
         EXPECT_EQ(StoredIn(file), stored);
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -343,7 +351,6 @@ TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
                                                    entryName.starts_with("registry.db-")))
                 << entry.path();
         }
-        ASSERT_TRUE(Eventually([&] { return !ChooserIsOpen(); }));
     }
 }
 
