@@ -26,6 +26,9 @@ constexpr std::size_t kFileHeaderSize = 100;
 constexpr std::size_t kPageSizeAt = 16;
 constexpr std::size_t kReservedAt = 20;
 constexpr std::size_t kFirstFreeTrunkAt = 32;
+constexpr std::size_t kChangeCounterAt = 24;
+constexpr std::size_t kPageCountAt = 28;
+constexpr std::size_t kPageCountValidForAt = 92;
 // The header's 1 stands for the largest, which two bytes cannot hold.
 constexpr std::uint32_t kLargestPageInHeader = 1;
 constexpr std::uint32_t kSmallestPage = 512;
@@ -295,10 +298,10 @@ public:
             m_file.Read(m_header, 0);
             const std::uint32_t pageSize = Number16(m_header, kPageSizeAt);
             if (pageSize == kLargestPageInHeader)
-                m_layout = LayoutFor(kLargestPage);
+                m_layout = LayoutFor(kLargestPage, true);
             else if (pageSize >= kSmallestPage && pageSize < kLargestPage &&
                      std::has_single_bit(pageSize))
-                m_layout = LayoutFor(pageSize);
+                m_layout = LayoutFor(pageSize, true);
             else
                 m_layout = LikeliestLayout();
             m_page.resize(m_layout.pageSize);
@@ -323,9 +326,11 @@ public:
     }
 
 private:
-    Layout LayoutFor(std::uint32_t pageSize) const
+    // What each page reserves is taken from a header whose page size is sound, and from no other,
+    // since the registry reserves nothing.
+    Layout LayoutFor(std::uint32_t pageSize, bool soundHeader) const
     {
-        const std::uint32_t reserved = m_header[kReservedAt];
+        const std::uint32_t reserved = soundHeader ? m_header[kReservedAt] : 0;
         const std::uint64_t pages = (m_size + pageSize - 1) / pageSize;
         return {.pageSize = pageSize,
                 .usable = pageSize - reserved >= kLeastUsable ? pageSize - reserved : pageSize,
@@ -338,7 +343,7 @@ private:
     {
         std::vector<Layout> tried;
         for (std::uint32_t pageSize = kSmallestPage; pageSize <= kLargestPage; pageSize *= 2)
-            tried.push_back(LayoutFor(pageSize));
+            tried.push_back(LayoutFor(pageSize, false));
         std::vector<std::uint64_t> nodes(tried.size());
         std::vector<BYTE> block(kLargestPage);
         for (std::uint64_t start = 0; start < m_size; start += kLargestPage) {
@@ -364,13 +369,23 @@ private:
 
     bool IsPage(PageNumber number) const { return number >= 2 && number <= m_layout.pages; }
 
+    // A file cut short still has its free list name pages past its end, as many as its header
+    // counts where that count is one that SQLite kept up to date.
+    bool CanBeListed(PageNumber number) const
+    {
+        const bool counted = PageNumberAt(m_header, kPageCountValidForAt) ==
+                             PageNumberAt(m_header, kChangeCounterAt);
+        const PageNumber pages = counted ? PageNumberAt(m_header, kPageCountAt) : 0;
+        return IsPage(number) || (number >= 2 && number <= std::min(pages, kHighestPage));
+    }
+
     // The trunks and the pages that they list, until one that cannot be a trunk.
     Pages FreePages()
     {
         Pages free;
         const std::size_t mostListed = m_layout.usable / kPageNumberSize - 2;
         for (PageNumber trunk = PageNumberAt(m_header, kFirstFreeTrunkAt); trunk != 0;) {
-            if (!IsPage(trunk) || free.contains(trunk))
+            if (!CanBeListed(trunk) || free.contains(trunk))
                 break;
             const std::span<const BYTE> page = ReadPage(trunk, m_overflow);
             const std::size_t listed = PageNumberAt(page, kPageNumberSize);
@@ -379,7 +394,7 @@ private:
             std::vector<PageNumber> leaves(listed);
             for (std::size_t leaf = 0; leaf < listed; ++leaf)
                 leaves[leaf] = PageNumberAt(page, (leaf + 2) * kPageNumberSize);
-            if (!std::ranges::all_of(leaves, [&](PageNumber leaf) { return IsPage(leaf); }))
+            if (!std::ranges::all_of(leaves, [&](PageNumber leaf) { return CanBeListed(leaf); }))
                 break;
             free.insert(trunk);
             free.insert(leaves.begin(), leaves.end());

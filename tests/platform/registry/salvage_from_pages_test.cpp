@@ -184,6 +184,11 @@ const LostTableCase kLostTableCases[] = {
     {"the schema",
      [](std::string& file, std::size_t) { Scribble(file, kPageSize / 2, kPageSize / 2, 12); }},
     {"the header's page size", DamagePageSize},
+    {"the header's page size and reserved bytes",
+     [](std::string& file, std::size_t root) {
+         DamagePageSize(file, root);
+         file[20] = 15;
+     }},
     // As SQLite made them by default before.
     {"the header's page size, of pages of 1024 bytes", DamagePageSize, 1024},
     {"the header's first bytes", [](std::string& file, std::size_t) { Scribble(file, 0, 16, 5); }},
@@ -275,21 +280,35 @@ TEST_F(SalvageFromPages, BelowADamagedInnerPageKeepsTheLeavesRowsAndWhatSqlReach
     ASSERT_EQ(sound[PageStart(inner)], kTableInterior);
     ASSERT_GT(CellsOn(sound, inner), 100);
 
+    // Cut short before the last page that the first trunk names, but after a free leaf with cells.
+    const std::size_t trunk = Number(sound, kFirstFreeTrunkAt, 4);
+    std::size_t lastListed = 0;
+    for (std::size_t leaf = 0; leaf < Number(sound, PageStart(trunk) + 4, 4); ++leaf)
+        lastListed = std::max(lastListed, Number(sound, PageStart(trunk) + 8 + 4 * leaf, 4));
+    ASSERT_LT(*std::ranges::min_element(freeLeaves), lastListed);
+    ASSERT_LT(trunk, lastListed);
+
     std::vector<StoredValue> kept = many;
     kept.insert(kept.end(), late.begin(), late.end());
-    for (const bool freeListLost : {false, true}) {
-        SCOPED_TRACE(freeListLost ? "with the free list lost" : "with the free list");
+    enum class FreeList { kWhole, kLost, kPastTheEnd };
+    for (const FreeList freeList : {FreeList::kWhole, FreeList::kLost, FreeList::kPastTheEnd}) {
+        SCOPED_TRACE(freeList == FreeList::kWhole  ? "with the free list"
+                     : freeList == FreeList::kLost ? "with the free list lost"
+                                                   : "with the file cut short");
         std::string file = sound;
         Scribble(file, PageStart(inner), kPageSize, 13);
-        if (freeListLost)
+        if (freeList == FreeList::kLost)
             std::fill_n(file.begin() + kFirstFreeTrunkAt, 8, '\0');
+        if (freeList == FreeList::kPastTheEnd)
+            file.resize(PageStart(lastListed));
         Write(File(), file);
 
         Restart();
         testing::internal::CaptureStderr();
-        ExpectSame(Kept(kept), Expected(kept));
+        if (freeList != FreeList::kPastTheEnd)
+            ExpectSame(Kept(kept), Expected(kept));
         testing::internal::GetCapturedStderr();
-        if (!freeListLost) {
+        if (freeList != FreeList::kLost) {
             EXPECT_EQ(Kept(gone), ValueSet{});
         }
         m_device.reset();
