@@ -137,7 +137,8 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
         return (m_holderId ? "process " + std::to_string(m_holderId)
                            : "a process out of this one's sight") +
                " holds the lock on " + folder +
-               " for reading, so this one does not start, and that one cannot come forward";
+               " for reading, so this one does not start, and that one is not asked to come "
+               "forward";
     case Reach::Ended:
         return "the instance that ran on " + folder + " ended as it was to come forward; " +
                "start again";

@@ -188,9 +188,18 @@ std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
     }
     if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR))
         return LockFile(std::move(file), true);
-    if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDONLY))
-        return LockFile(std::move(file), false);
-    return std::nullopt;
+    Descriptor file = OpenFile(opened, kNameInFolder, O_RDONLY);
+    if (!file)
+        return std::nullopt;
+    // The user's own file that has lost its write permission would only be looked at, and two
+    // such starts would both run. It is given the mode that it was made with.
+    struct stat own {};
+    if (fstat(file.Get(), &own) == 0 && own.st_uid == geteuid()) {
+        ShareWithWritersOf(file, status);
+        if (Descriptor writable = OpenFile(opened, kNameInFolder, O_RDWR))
+            return LockFile(std::move(writable), true);
+    }
+    return LockFile(std::move(file), false);
 }
 
 std::vector<LockFile> LockFile::ForFolder(const fs::path& folder)
@@ -216,8 +225,10 @@ LockFile::Outcome LockFile::TryLock()
         struct flock whole = kWholeFile;
         if (!m_writable)
             whole.l_type = F_RDLCK;
-        if (fcntl(m_file.Get(), F_SETLK, &whole) == 0)
+        if (fcntl(m_file.Get(), F_SETLK, &whole) == 0) {
+            MakeRoomToCount();
             return Outcome::Taken;
+        }
         switch (errno) {
         case EINTR:
             continue;
@@ -248,6 +259,19 @@ std::optional<std::uint64_t> LockFile::Answers() const
             return std::nullopt;
     }
     return count;
+}
+
+// With the lock, so that counting an answer later never needs room on a disk that has filled
+// since. Where there is no room now, counting fails then, and the holder says so.
+void LockFile::MakeRoomToCount() const
+{
+    struct stat status {};
+    if (!m_writable || fstat(m_file.Get(), &status) != 0 ||
+        status.st_size >= static_cast<off_t>(sizeof(std::uint64_t)))
+        return;
+    const std::uint64_t none = 0;
+    while (pwrite(m_file.Get(), &none, sizeof none, 0) < 0 && errno == EINTR) {
+    }
 }
 
 int LockFile::CountAnswer()

@@ -45,6 +45,7 @@ public:
 
 private:
     struct flock Query() const;
+    void MakeRoomToCount() const;
 
     LockFile(Descriptor file, bool writable) : m_file(std::move(file)), m_writable(writable) {}
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -694,6 +695,66 @@ TEST_F(InstancesOfAFolder, AreRaisedUnderAFilterOfSystemCallsOrToldWhyNot)
             EXPECT_TRUE(holder.NotRaised());
         }
     }
+}
+
+// The room for the count is made with the lock, so a disk that fills later does not keep the
+// holder from answering.
+TEST_F(InstancesOfAFolder, AHolderStillAnswersOnceTheDiskOfItsLocksIsFull)
+{
+    RequireRoot();
+    const fs::path temporary = Temporary();
+    ASSERT_EQ(mount("tmpfs", temporary.c_str(), "tmpfs", 0, "size=64k,mode=1777"), 0);
+    const std::unique_ptr<const char, void (*)(const char*)> mounted(
+        temporary.c_str(), [](const char* at) { umount2(at, MNT_DETACH); });
+    const fs::path dataFolder = m_folder.Path() / "data";
+    Holder holder(dataFolder);
+    ASSERT_TRUE(holder.Runs());
+    {
+        std::ofstream filler(temporary / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    const SecondStart second = StartSecond(dataFolder);
+    EXPECT_EQ(second.outcome, SecondStart::kRaisedTheFirst) << second.said;
+    EXPECT_TRUE(holder.Raised());
+}
+
+// The user's own lock file that has lost its write permission is locked for writing again, so
+// that starts which share nothing else still see one another. The superuser writes it anyway.
+TEST_F(InstancesOfAFolder, AreOneThroughTheUsersOwnLockFileMadeReadOnly)
+{
+    RequireRoot();
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const fs::path dataFolder = m_folder.Path() / "data";
+    fs::create_directory(dataFolder);
+    const fs::path lockFile = dataFolder / "instance.lock";
+    std::ofstream{lockFile};
+    for (const fs::path& own : {dataFolder, lockFile})
+        ASSERT_EQ(chown(own.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    fs::permissions(lockFile, fs::perms(0444));
+    // Temporary folders that they share with nobody.
+    const auto inATemporaryFolderOfItsOwn = [&](const char* name) -> Preparation {
+        const fs::path own = m_folder.Path() / name;
+        fs::create_directory(own);
+        fs::permissions(own, fs::perms(01777));
+        return [own] { setenv("TMPDIR", own.c_str(), 1); };
+    };
+    const Preparation first = inATemporaryFolderOfItsOwn("first");
+    const Preparation second = inATemporaryFolderOfItsOwn("second");
+
+    Holder holder(dataFolder, [&] {
+        first();
+        BecomeNobody();
+    });
+    ASSERT_TRUE(holder.Runs());
+    const SecondStart start = StartSecond(dataFolder, [&] {
+        second();
+        BecomeNobody();
+    });
+    EXPECT_EQ(start.outcome, SecondStart::kRaisedTheFirst) << start.said;
+    EXPECT_TRUE(holder.Raised());
 }
 
 // A stopped holder hears only once it goes on, so the start that asked says so.
