@@ -190,17 +190,18 @@ LockFile::Outcome InstanceLock::TryLock()
         files.push_back(std::move(*shared));
 
     std::vector<LockFile> taken;
-    for (LockFile& file : files) {
-        switch (file.TryLock()) {
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        switch (file->TryLock()) {
         case LockFile::Outcome::Taken:
-            taken.push_back(std::move(file));
+            taken.push_back(std::move(*file));
             break;
         case LockFile::Outcome::Held:
-            FindHolder(std::move(file));
+            FindHolder(std::move(*file),
+                       {std::make_move_iterator(file + 1), std::make_move_iterator(files.end())});
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Read:
             m_holder = Descriptor();
-            m_holderId = file.Holder();
+            m_holderId = file->Holder();
             m_reach = Reach::Reader;
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Unavailable:
@@ -218,13 +219,18 @@ LockFile::Outcome InstanceLock::TryLock()
 // holder if the lock is still held by that id, and what was read of it is its own if it is still
 // there afterwards. Where it cannot be opened, as on an old kernel or in a sandbox, only the lock
 // tells that the id is still the holder's.
-void InstanceLock::FindHolder(LockFile file)
+void InstanceLock::FindHolder(LockFile file, std::vector<LockFile> others)
 {
     m_holder = Descriptor();
+    m_alsoHeld.clear();
     m_holderId = file.Holder();
     if (m_holderId == 0) {
         m_reach = Reach::OutOfSight;
         return;
+    }
+    for (LockFile& other : others) {
+        if (other.Holder() == m_holderId)
+            m_alsoHeld.push_back(std::move(other));
     }
     m_holder = OpenProcess(m_holderId);
     const bool ended = m_holder ? file.Holder() != m_holderId : errno == ESRCH;
@@ -249,14 +255,21 @@ bool InstanceLock::IsHolder() const
     return m_holder ? IsAlive(m_holder) : m_held && m_held->Holder() == m_holderId;
 }
 
-// A holder found to be raisable can still end before the signal reaches it.
+// A holder found to be raisable can still end before the signal reaches it. It counts its answer
+// in each file whose lock it holds, and any of those with room for the count can tell.
 InstanceLock::Reach InstanceLock::Raise()
 {
-    const std::optional<std::uint64_t> before = m_held->Answers();
+    std::vector<Count> counts;
+    const auto note = [&counts](const LockFile& file) {
+        if (const std::optional<std::uint64_t> before = file.Answers())
+            counts.push_back({&file, *before});
+    };
+    note(*m_held);
+    std::ranges::for_each(m_alsoHeld, note);
     m_refusal = SendRaise();
     if (m_refusal == ESRCH)
         return Reach::Ended;
-    return m_refusal == 0 ? AwaitAnswer(before) : Reach::Refused;
+    return m_refusal == 0 ? AwaitAnswer(counts) : Reach::Refused;
 }
 
 // Gives 0 where the signal went, and otherwise why not. Without the process open, its id is
@@ -275,15 +288,16 @@ int InstanceLock::SendRaise() const
 }
 
 // The listener of a holder takes the signal at once even where its main loop is stuck, and one
-// that ignores the signal never has it waiting, so only the main loop's answer tells. Where the
-// count cannot be read, nothing tells, and the holder is taken to have come forward.
-InstanceLock::Reach InstanceLock::AwaitAnswer(std::optional<std::uint64_t> before) const
+// that ignores the signal never has it waiting, so only the main loop's answer tells. Where no
+// count can be read, nothing tells, and the holder is taken to have come forward.
+InstanceLock::Reach InstanceLock::AwaitAnswer(const std::vector<Count>& counts) const
 {
-    if (!before)
+    if (counts.empty())
         return Reach::Raisable;
+    const auto moved = [](const Count& count) { return count.file->Answers() != count.before; };
     const auto deadline = std::chrono::steady_clock::now() + kTimeToAnswer;
     for (auto pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
-        if (m_held->Answers() != before)
+        if (std::ranges::any_of(counts, moved))
             return Reach::Raisable;
         if (!IsHolder())
             return Reach::Ended;

@@ -42,17 +42,22 @@ private:
     bool Holds() const;
     std::string WhyNotRaised(Reach reach) const;
     LockFile::Outcome TryLock();
-    void FindHolder(LockFile file);
+    void FindHolder(LockFile file, std::vector<LockFile> others);
     bool IsHolder() const;
     Reach Raise();
     int SendRaise() const;
-    Reach AwaitAnswer(std::optional<std::uint64_t> before) const;
+    struct Count {
+        const LockFile* file;
+        std::uint64_t before;
+    };
+    Reach AwaitAnswer(const std::vector<Count>& counts) const;
 
     const std::filesystem::path m_dataFolder;
     std::vector<LockFile> m_locks;
     // A forked process inherits the file but not the lock.
     pid_t m_lockedBy = 0;
-    std::optional<LockFile> m_held; // the file whose lock another holds
+    std::optional<LockFile> m_held;   // the file whose lock another holds
+    std::vector<LockFile> m_alsoHeld; // by the same holder, whose counts tell of its answer too
     pid_t m_holderId = 0;
     Descriptor m_holder; // the process, where it can be opened
     Reach m_reach = Reach::OutOfSight;

@@ -161,6 +161,15 @@ void ShareWithWritersOf(const Descriptor& file, const struct stat& folder)
     fchmod(file.Get(), mode);
 }
 
+// Gives how many of its bytes the file holds, or -1.
+ssize_t ReadCount(const Descriptor& file, std::uint64_t& count)
+{
+    ssize_t read = 0;
+    while ((read = pread(file.Get(), &count, sizeof count, 0)) < 0 && errno == EINTR)
+        continue;
+    return read;
+}
+
 constexpr struct flock kWholeFile = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
 
 constexpr int kAttempts = 5;
@@ -254,10 +263,8 @@ LockFile::Outcome LockFile::TryLock()
 std::optional<std::uint64_t> LockFile::Answers() const
 {
     std::uint64_t count = 0;
-    while (pread(m_file.Get(), &count, sizeof count, 0) < 0) {
-        if (errno != EINTR)
-            return std::nullopt;
-    }
+    if (ReadCount(m_file, count) != sizeof count)
+        return std::nullopt;
     return count;
 }
 
@@ -278,10 +285,11 @@ int LockFile::CountAnswer()
 {
     if (!m_writable)
         return 0;
-    const std::optional<std::uint64_t> count = Answers();
-    if (!count)
+    std::uint64_t count = 0;
+    const ssize_t read = ReadCount(m_file, count);
+    if (read < 0)
         return errno;
-    const std::uint64_t next = *count + 1;
+    const std::uint64_t next = read == sizeof count ? count + 1 : 1;
     ssize_t written = 0;
     while ((written = pwrite(m_file.Get(), &next, sizeof next, 0)) < 0 && errno == EINTR)
         continue;

@@ -33,7 +33,8 @@ public:
     Outcome TryLock();
 
     // How many times the holder of the lock has come forward when asked to. Where the count cannot
-    // be read, none.
+    // be read, or the file has no room for it, as where the disk was full when the lock was taken,
+    // none.
     std::optional<std::uint64_t> Answers() const;
     // Counts one more time, in the file's first eight bytes; a file only looked at is left as it
     // is. Gives 0, or why it could not count.

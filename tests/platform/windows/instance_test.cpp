@@ -22,8 +22,8 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -317,6 +317,30 @@ Preparation BindFolder(const fs::path& folder, const fs::path& at, bool readOnly
             Fail("cannot bind the folder");
     };
 }
+
+// A disk of 64 KiB, in memory, which Fill leaves with no room for another block.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, const std::string& mode) : m_at(at)
+    {
+        if (mount("tmpfs", at.c_str(), "tmpfs", 0, ("size=64k,mode=" + mode).c_str()) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot mount a small disk");
+    }
+    ~SmallDisk() { umount2(m_at.c_str(), MNT_DETACH); }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    void Fill() const
+    {
+        std::ofstream filler(m_at / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+
+private:
+    fs::path m_at;
+};
 
 std::string OnlyLine(const SecondStart& start)
 {
@@ -702,22 +726,74 @@ TEST_F(InstancesOfAFolder, AreRaisedUnderAFilterOfSystemCallsOrToldWhyNot)
 TEST_F(InstancesOfAFolder, AHolderStillAnswersOnceTheDiskOfItsLocksIsFull)
 {
     RequireRoot();
-    const fs::path temporary = Temporary();
-    ASSERT_EQ(mount("tmpfs", temporary.c_str(), "tmpfs", 0, "size=64k,mode=1777"), 0);
-    const std::unique_ptr<const char, void (*)(const char*)> mounted(
-        temporary.c_str(), [](const char* at) { umount2(at, MNT_DETACH); });
+    const SmallDisk disk(Temporary(), "1777");
     const fs::path dataFolder = m_folder.Path() / "data";
     Holder holder(dataFolder);
     ASSERT_TRUE(holder.Runs());
-    {
-        std::ofstream filler(temporary / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
-    }
+    disk.Fill();
     const SecondStart second = StartSecond(dataFolder);
     EXPECT_EQ(second.outcome, SecondStart::kRaisedTheFirst) << second.said;
     EXPECT_TRUE(holder.Raised());
+}
+
+// A lock file made on a full disk has no room for the count. The holder's answer is then read in
+// its other lock files, and where none of them has room, nothing can tell and none is waited for.
+TEST_F(InstancesOfAFolder, AHolderIsHeardInAnyOfItsLockFilesThatHasRoomForTheCount)
+{
+    RequireRoot();
+    const fs::path full = m_folder.Path() / "full";
+    fs::create_directory(full);
+    const SmallDisk disk(full, "0755");
+    fs::create_directory(full / "runtime");
+    fs::permissions(full / "runtime", fs::perms(0700));
+    fs::create_directory(full / "tmp");
+    fs::permissions(full / "tmp", fs::perms(01777));
+    disk.Fill();
+    const fs::path ownTemporary = m_folder.Path() / "own";
+    fs::create_directory(ownTemporary);
+    const Preparation runtimeOnTheDisk = [&] {
+        setenv("XDG_RUNTIME_DIR", (full / "runtime").c_str(), 1);
+    };
+    const Preparation withATemporaryFolderOfItsOwn = [&] {
+        runtimeOnTheDisk();
+        setenv("TMPDIR", ownTemporary.c_str(), 1);
+    };
+    const Preparation allOnTheDisk = [&] { setenv("TMPDIR", (full / "tmp").c_str(), 1); };
+
+    const struct {
+        const char* what;
+        fs::path dataFolder;
+        Preparation holder;
+        Preparation second;
+        Answers answers;
+        const char* said;
+    } cases[] = {
+        {"its runtime folder's lock on the disk", m_folder.Path() / "data", runtimeOnTheDisk,
+         withATemporaryFolderOfItsOwn, Answers::kEachTime, nullptr},
+        {"the same, never answering", m_folder.Path() / "data", runtimeOnTheDisk,
+         withATemporaryFolderOfItsOwn, Answers::kNever, ") did not come forward in time"},
+        {"all its locks on the disk", full / "data", allOnTheDisk, allOnTheDisk, Answers::kEachTime,
+         nullptr},
+    };
+    for (const auto& [what, dataFolder, holderStarts, secondStarts, answers, said] : cases) {
+        SCOPED_TRACE(what);
+        Holder holder(dataFolder, holderStarts, answers);
+        ASSERT_TRUE(holder.Runs());
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(full)) {
+            if (entry.is_regular_file() && entry.path().filename() != "filler") {
+                ASSERT_EQ(entry.file_size(), 0u) << entry.path();
+            }
+        }
+        const SecondStart second = StartSecond(dataFolder, secondStarts);
+        if (said) {
+            EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+            EXPECT_THAT(OnlyLine(second), HasSubstr(said));
+        } else {
+            EXPECT_EQ(second.outcome, SecondStart::kRaisedTheFirst);
+            EXPECT_EQ(second.said, "");
+        }
+        EXPECT_TRUE(holder.Raised());
+    }
 }
 
 // The user's own lock file that has lost its write permission is locked for writing again, so
