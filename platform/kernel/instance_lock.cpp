@@ -186,8 +186,12 @@ LockFile::Outcome InstanceLock::TryLock()
     std::error_code ignored;
     std::filesystem::create_directories(m_dataFolder, ignored);
     std::vector<LockFile> files = LockFile::ForFolder(m_dataFolder);
-    if (std::optional<LockFile> shared = LockFile::InFolder(m_dataFolder))
+    std::string unfit;
+    if (std::optional<LockFile> shared = LockFile::InFolder(m_dataFolder, unfit))
         files.push_back(std::move(*shared));
+    if (!unfit.empty() && !std::exchange(m_unfitSaid, true))
+        ReportLine(unfit + ", so it cannot hold the lock on " + m_dataFolder.string() +
+                   ", and until it is removed another start may run beside this one");
 
     std::vector<LockFile> taken;
     for (auto file = files.begin(); file != files.end(); ++file) {

@@ -63,6 +63,7 @@ private:
     Reach m_reach = Reach::OutOfSight;
     int m_refusal = 0;
     bool m_answerFailed = false;
+    bool m_unfitSaid = false;
 };
 
 } // namespace platform

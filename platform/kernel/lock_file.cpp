@@ -1,5 +1,7 @@
 #include "platform/kernel/lock_file.h"
 
+#include "platform/kernel/user_names.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -161,6 +164,49 @@ void ShareWithWritersOf(const Descriptor& file, const struct stat& folder)
     fchmod(file.Get(), mode);
 }
 
+std::string KindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return "a file";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "something other than a file";
+}
+
+// What stands at the file's place and whose it is, as the user who would remove it needs to know.
+// A file there could not be opened for the access named, for the reason given. Empty where nothing
+// is there.
+std::string WhyUnfit(const fs::path& folder, const Descriptor& opened, const char* access,
+                     int refusal)
+{
+    const std::string file = (folder / kNameInFolder).string();
+    struct stat status {};
+    if (fstatat(opened.Get(), kNameInFolder, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return "cannot look at " + file + " (" + std::generic_category().message(errno) + ")";
+    }
+    std::string why =
+        file + " is " + KindOf(status.st_mode) + " owned by " + NameOfUser(status.st_uid);
+    if (!S_ISREG(status.st_mode))
+        return why;
+    if (refusal == EACCES || refusal == EPERM || refusal == 0)
+        return why.append(" that this user may not ").append(access);
+    return why.append(" that cannot be opened to ")
+        .append(access)
+        .append(" (")
+        .append(std::generic_category().message(refusal))
+        .append(")");
+}
+
 // Gives how many of its bytes the file holds, or -1.
 ssize_t ReadCount(const Descriptor& file, std::uint64_t& count)
 {
@@ -177,37 +223,49 @@ constexpr std::chrono::milliseconds kBetweenAttempts{2};
 
 } // namespace
 
-std::optional<LockFile> LockFile::InFolder(const fs::path& folder)
+std::optional<LockFile> LockFile::InFolder(const fs::path& folder, std::string& unfit)
 {
+    unfit.clear();
     const Descriptor opened = OpenFolder(AT_FDCWD, folder.c_str());
     struct stat status {};
     if (!opened || fstat(opened.Get(), &status) != 0)
         return std::nullopt;
     if (faccessat(opened.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
         // As through a read-only mount of a folder that another path writes.
-        Descriptor file;
-        if (errno == EROFS && MayWrite(status))
-            file = OpenFile(opened, kNameInFolder, O_RDONLY);
-        return file ? std::optional(LockFile(std::move(file), false)) : std::nullopt;
+        if (errno != EROFS || !MayWrite(status))
+            return std::nullopt;
+        if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDONLY))
+            return LockFile(std::move(file), false);
+        unfit = WhyUnfit(folder, opened, "read", errno);
+        return std::nullopt;
     }
 
     if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR | O_CREAT | O_EXCL, kOwnerOnly)) {
         ShareWithWritersOf(file, status);
         return LockFile(std::move(file), true);
     }
-    if (Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR))
-        return LockFile(std::move(file), true);
-    Descriptor file = OpenFile(opened, kNameInFolder, O_RDONLY);
-    if (!file)
-        return std::nullopt;
+    Descriptor file = OpenFile(opened, kNameInFolder, O_RDWR);
+    bool writable = static_cast<bool>(file);
+    int refusal = errno;
+    if (!writable)
+        file = OpenFile(opened, kNameInFolder, O_RDONLY);
     // The user's own file that has lost its write permission would only be looked at, and two
     // such starts would both run. It is given the mode that it was made with.
     struct stat own {};
-    if (fstat(file.Get(), &own) == 0 && own.st_uid == geteuid()) {
+    if (!writable && file && fstat(file.Get(), &own) == 0 && own.st_uid == geteuid()) {
         ShareWithWritersOf(file, status);
-        if (Descriptor writable = OpenFile(opened, kNameInFolder, O_RDWR))
-            return LockFile(std::move(writable), true);
+        if (Descriptor reopened = OpenFile(opened, kNameInFolder, O_RDWR)) {
+            file = std::move(reopened);
+            writable = true;
+        } else {
+            refusal = errno;
+        }
     }
+    if (writable)
+        return LockFile(std::move(file), true);
+    unfit = WhyUnfit(folder, opened, "write", refusal);
+    if (!file)
+        return std::nullopt;
     return LockFile(std::move(file), false);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -20,8 +21,10 @@ public:
     // The file in the data folder: one lock for everyone who can write the folder, whatever
     // namespace they are in, and for nobody else. None where this user may not write the folder. A
     // file there that this user may not write, or that a read-only mount keeps from being written,
-    // is opened only for reading, and locked only so.
-    static std::optional<LockFile> InFolder(const std::filesystem::path& folder);
+    // is opened only for reading, and locked only so. Where what is there cannot be locked for
+    // writing, or through a read-only mount for reading, `unfit` names it, what it is and whose.
+    static std::optional<LockFile> InFolder(const std::filesystem::path& folder,
+                                            std::string& unfit);
     // A file in each folder of this user's alone, named after the data folder's device and node,
     // so that it is one lock for every path to the folder, even one by which it cannot be written.
     // None where no such folder can be had.

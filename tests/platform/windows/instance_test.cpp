@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -342,6 +343,12 @@ private:
     fs::path m_at;
 };
 
+std::string NameOfThisUser()
+{
+    const passwd* account = getpwuid(geteuid());
+    return account ? account->pw_name : "user " + std::to_string(geteuid());
+}
+
 std::string OnlyLine(const SecondStart& start)
 {
     return std::ranges::count(start.said, '\n') == 1 ? start.said : "not one line: " + start.said;
@@ -374,12 +381,14 @@ protected:
     fs::path Temporary() const { return m_folder.Path() / "tmp"; }
 
     // As a start from another session, or from outside any, which shares no lock of the user's.
+    // Another user can use its temporary folder too.
     Preparation InFoldersOfItsOwn(const std::string& name) const
     {
         const fs::path own = m_folder.Path() / name;
         fs::create_directories(own / "runtime");
         fs::permissions(own / "runtime", fs::perms(0700));
         fs::create_directory(own / "tmp");
+        fs::permissions(own / "tmp", fs::perms(01777));
         return [own] {
             setenv("XDG_RUNTIME_DIR", (own / "runtime").c_str(), 1);
             setenv("TMPDIR", (own / "tmp").c_str(), 1);
@@ -541,6 +550,69 @@ TEST_F(InstancesOfAFolder, AReaderOfTheFoldersLockKeepsOutEveryStartAndIsNamed)
         EXPECT_EQ(start.outcome, SecondStart::kRaisedNothing);
         EXPECT_THAT(OnlyLine(start), HasSubstr("process " + std::to_string(reader.Id()) +
                                                " holds the lock on " + dataFolder.string()));
+    }
+}
+
+// Starts that share no other lock then run side by side, as before, but each says what is in the
+// place of the folder's lock file and whose it is, so that it can be removed.
+TEST_F(InstancesOfAFolder, WhatCannotHoldTheFoldersLockIsNamedByEachStart)
+{
+    const std::string us = NameOfThisUser();
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool asNobody;
+        std::string said;
+    } cases[] = {
+        {"a named pipe",
+         [](const fs::path& file) {
+             if (mkfifo(file.c_str(), 0600) != 0)
+                 throw std::system_error(errno, std::generic_category(), "mkfifo");
+         },
+         false, "is a named pipe owned by " + us},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, false,
+         "is a folder owned by " + us},
+        {"a link to a file",
+         [](const fs::path& file) {
+             std::ofstream{file.parent_path() / "elsewhere"};
+             fs::create_symlink("elsewhere", file);
+         },
+         false, "is a symbolic link owned by " + us},
+        {"another user's file that may only be read",
+         [](const fs::path& file) {
+             const passwd* nobody = getpwnam("nobody");
+             if (!nobody || chown(file.parent_path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
+                 throw std::runtime_error("cannot give the folder to nobody");
+             std::ofstream{file};
+             fs::permissions(file, fs::perms(0444));
+         },
+         true, "is a file owned by " + us + " that this user may not write"},
+    };
+    int index = 0;
+    for (const auto& [what, make, asNobody, said] : cases) {
+        SCOPED_TRACE(what);
+        const std::string name = std::to_string(index++);
+        if (asNobody && geteuid() != 0)
+            continue;
+        const fs::path dataFolder = m_folder.Path() / ("data" + name);
+        fs::create_directory(dataFolder);
+        const fs::path file = dataFolder / "instance.lock";
+        make(file);
+        const auto ownStart = [&](const char* which) -> Preparation {
+            const Preparation own = InFoldersOfItsOwn(which + name);
+            return [own, asNobody] {
+                own();
+                if (asNobody)
+                    BecomeNobody();
+            };
+        };
+        Holder holder(dataFolder, ownStart("first"));
+        EXPECT_TRUE(holder.Runs());
+        const SecondStart second = StartSecond(dataFolder, ownStart("second"));
+        EXPECT_EQ(second.outcome, SecondStart::kRuns);
+        EXPECT_THAT(OnlyLine(second),
+                    HasSubstr(file.string() + " " + said + ", so it cannot hold " + "the lock on " +
+                              dataFolder.string()));
     }
 }
 
