@@ -1,6 +1,7 @@
 #include "platform/kernel/instance_lock.h"
 
 #include "platform/kernel/report.h"
+#include "platform/kernel/user_names.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -73,22 +75,29 @@ std::string_view Field(std::string_view status, std::string_view name)
     return value.substr(std::min(value.find_first_not_of("\t "), value.size()));
 }
 
-// Its real and effective user are both this process's effective one.
-std::optional<bool> IsOfThisUser(std::string_view status)
+// Its real and effective user.
+std::optional<std::array<uid_t, 2>> UsersOf(std::string_view status)
 {
     const std::string_view users = Field(status, "\nUid:");
     const char* next = users.data();
     const char* const end = users.data() + users.size();
-    for (int user = 0; user < 2; ++user) {
-        uid_t id = 0;
+    std::array<uid_t, 2> ids{};
+    for (uid_t& id : ids) {
         const auto [after, error] = std::from_chars(next, end, id);
         if (error != std::errc{})
             return std::nullopt;
-        if (id != geteuid())
-            return false;
         next = std::find_if(after, end, [](char blank) { return blank != '\t' && blank != ' '; });
     }
-    return true;
+    return ids;
+}
+
+// Its real and effective user are both this process's effective one.
+std::optional<bool> IsOfThisUser(std::string_view status)
+{
+    const auto users = UsersOf(status);
+    if (!users)
+        return std::nullopt;
+    return std::ranges::all_of(*users, [](uid_t user) { return user == geteuid(); });
 }
 
 bool IsStopped(std::string_view status)
@@ -136,6 +145,9 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
     case Reach::Reader:
         return (m_holderId ? "process " + std::to_string(m_holderId)
                            : "a process out of this one's sight") +
+               (m_holderUser && *m_holderUser != geteuid()
+                    ? " of another user (" + NameOfUser(*m_holderUser) + ")"
+                    : "") +
                " holds the lock on " + folder +
                " for reading, so this one does not start, and that one is not asked to come "
                "forward";
@@ -206,6 +218,11 @@ LockFile::Outcome InstanceLock::TryLock()
         case LockFile::Outcome::Read:
             m_holder = Descriptor();
             m_holderId = file->Holder();
+            m_holderUser.reset();
+            // What was read is the reader's if the lock is still its own afterwards.
+            if (const auto users = UsersOf(StatusOf(m_holderId));
+                users && file->Holder() == m_holderId)
+                m_holderUser = (*users)[1];
             m_reach = Reach::Reader;
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Unavailable:

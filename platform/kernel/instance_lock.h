@@ -59,7 +59,8 @@ private:
     std::optional<LockFile> m_held;   // the file whose lock another holds
     std::vector<LockFile> m_alsoHeld; // by the same holder, whose counts tell of its answer too
     pid_t m_holderId = 0;
-    Descriptor m_holder; // the process, where it can be opened
+    std::optional<uid_t> m_holderUser; // of a reader, where it can be told
+    Descriptor m_holder;               // the process, where it can be opened
     Reach m_reach = Reach::OutOfSight;
     int m_refusal = 0;
     bool m_answerFailed = false;

@@ -153,15 +153,24 @@ bool MayWrite(const struct stat& folder)
 
 // Whoever may write the folder may take part in its lock, whatever the process's mask, and nobody
 // else can even read it, which is all that holding a lock of one's own on it would take. The file
-// is the folder owner's and group's, as far as this process may give it away.
+// is the folder owner's and group's, as far as this process may give it away; one that already is
+// so is left as it is.
 void ShareWithWritersOf(const Descriptor& file, const struct stat& folder)
 {
+    struct stat current {};
+    if (fstat(file.Get(), &current) != 0)
+        return;
+    bool grouped = current.st_gid == folder.st_gid;
+    if (current.st_uid != folder.st_uid || !grouped) {
+        grouped = fchown(file.Get(), folder.st_uid, folder.st_gid) == 0 ||
+                  fchown(file.Get(), static_cast<uid_t>(-1), folder.st_gid) == 0;
+    }
     mode_t mode = kOwnerOnly | ((folder.st_mode & S_IWGRP) ? S_IRGRP | S_IWGRP : 0) |
                   ((folder.st_mode & S_IWOTH) ? S_IROTH | S_IWOTH : 0);
-    if (fchown(file.Get(), folder.st_uid, folder.st_gid) != 0 &&
-        fchown(file.Get(), static_cast<uid_t>(-1), folder.st_gid) != 0)
+    if (!grouped)
         mode &= ~(S_IRGRP | S_IWGRP);
-    fchmod(file.Get(), mode);
+    if ((current.st_mode & ALLPERMS) != mode)
+        fchmod(file.Get(), mode);
 }
 
 std::string KindOf(mode_t mode)
@@ -249,16 +258,19 @@ std::optional<LockFile> LockFile::InFolder(const fs::path& folder, std::string& 
     int refusal = errno;
     if (!writable)
         file = OpenFile(opened, kNameInFolder, O_RDONLY);
-    // The user's own file that has lost its write permission would only be looked at, and two
-    // such starts would both run. It is given the mode that it was made with.
+    // The user's own file is given back the mode that it was made with, so that no other user
+    // keeps a way to open it, and so that one which lost its write permission is not only looked
+    // at, which would let two starts run.
     struct stat own {};
-    if (!writable && file && fstat(file.Get(), &own) == 0 && own.st_uid == geteuid()) {
+    if (file && fstat(file.Get(), &own) == 0 && own.st_uid == geteuid()) {
         ShareWithWritersOf(file, status);
-        if (Descriptor reopened = OpenFile(opened, kNameInFolder, O_RDWR)) {
-            file = std::move(reopened);
-            writable = true;
-        } else {
-            refusal = errno;
+        if (!writable) {
+            if (Descriptor reopened = OpenFile(opened, kNameInFolder, O_RDWR)) {
+                file = std::move(reopened);
+                writable = true;
+            } else {
+                refusal = errno;
+            }
         }
     }
     if (writable)

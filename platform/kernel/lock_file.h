@@ -21,8 +21,9 @@ public:
     // The file in the data folder: one lock for everyone who can write the folder, whatever
     // namespace they are in, and for nobody else. None where this user may not write the folder. A
     // file there that this user may not write, or that a read-only mount keeps from being written,
-    // is opened only for reading, and locked only so. Where what is there cannot be locked for
-    // writing, or through a read-only mount for reading, `unfit` names it, what it is and whose.
+    // is opened only for reading, and locked only so. The user's own file is given back the mode
+    // that it was made with. Where what is there cannot be locked for writing, or through a
+    // read-only mount for reading, `unfit` names it, what it is and whose.
     static std::optional<LockFile> InFolder(const std::filesystem::path& folder,
                                             std::string& unfit);
     // A file in each folder of this user's alone, named after the data folder's device and node,

@@ -616,6 +616,32 @@ TEST_F(InstancesOfAFolder, WhatCannotHoldTheFoldersLockIsNamedByEachStart)
     }
 }
 
+// The line says whose the reader is, and the user's own lock file is given back the mode that it
+// was made with, so that no other user can open it again.
+TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMadeOwnerOnlyAgain)
+{
+    RequireRoot();
+    const fs::path dataFolder = m_folder.Path() / "data";
+    fs::create_directory(dataFolder);
+    fs::permissions(dataFolder, fs::perms(0755));
+    const fs::path lockFile = dataFolder / "instance.lock";
+    std::ofstream{lockFile};
+    fs::permissions(lockFile, fs::perms(0644));
+    Holder reader(
+        dataFolder,
+        [&] {
+            BecomeNobody();
+            HoldForReading(lockFile);
+        },
+        Answers::kNeverLooks);
+    const SecondStart start = StartSecond(dataFolder);
+    EXPECT_EQ(start.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(OnlyLine(start), HasSubstr("process " + std::to_string(reader.Id()) +
+                                           " of another user (nobody) holds the lock on " +
+                                           dataFolder.string() + " for reading"));
+    EXPECT_EQ(fs::status(lockFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // Through a path by which the folder cannot be written, its lock is only looked at.
 TEST_F(InstancesOfAFolder, AreOneThroughAReadOnlyPathThatSharesOnlyTheFoldersLock)
 {
