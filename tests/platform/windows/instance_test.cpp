@@ -354,6 +354,12 @@ std::string OnlyLine(const SecondStart& start)
     return std::ranges::count(start.said, '\n') == 1 ? start.said : "not one line: " + start.said;
 }
 
+// Modes do not keep the superuser out, and only it can mount and change owners. A macro, since a
+// skip leaves only the function that it is in.
+#define REQUIRE_ROOT()                                                                             \
+    if (geteuid() != 0)                                                                            \
+    GTEST_SKIP() << "needs the superuser"
+
 class InstancesOfAFolder : public testing::Test {
 protected:
     // The users' own folders are made under this test's, and another user can reach what it holds.
@@ -401,12 +407,6 @@ protected:
         const fs::path obstacle = m_folder.Path() / "obstacle";
         std::ofstream{obstacle};
         return obstacle / "data";
-    }
-
-    static void RequireRoot()
-    {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "needs the superuser";
     }
 
     TemporaryFolder m_folder;
@@ -469,7 +469,7 @@ TEST_F(InstancesOfAFolder, AreOneHoweverThePathIsWrittenAndOnlyForThatFolder)
 // the folder cannot be written.
 TEST_F(InstancesOfAFolder, AreOneThroughASecondPathToTheSameFolder)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const fs::path bound = m_folder.Path() / "bound";
     fs::create_directory(bound);
     for (const fs::path& dataFolder : {m_folder.Path() / "data", Unmakeable()}) {
@@ -494,7 +494,7 @@ TEST_F(InstancesOfAFolder, AreOneThroughASecondPathToTheSameFolder)
 // ever asked to come forward.
 TEST_F(InstancesOfAFolder, AnotherUserNeitherStopsThisOneNorIsSignalled)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const fs::path ours = m_folder.Path() / "ours";
     fs::create_directory(ours);
 
@@ -620,7 +620,7 @@ TEST_F(InstancesOfAFolder, WhatCannotHoldTheFoldersLockIsNamedByEachStart)
 // was made with, so that no other user can open it again.
 TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMadeOwnerOnlyAgain)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const fs::path dataFolder = m_folder.Path() / "data";
     fs::create_directory(dataFolder);
     fs::permissions(dataFolder, fs::perms(0755));
@@ -645,7 +645,7 @@ TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMad
 // Through a path by which the folder cannot be written, its lock is only looked at.
 TEST_F(InstancesOfAFolder, AreOneThroughAReadOnlyPathThatSharesOnlyTheFoldersLock)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const fs::path bound = m_folder.Path() / "bound";
     fs::create_directory(bound);
     Holder holder(m_folder.Path() / "data", InFoldersOfItsOwn("first"));
@@ -664,7 +664,7 @@ TEST_F(InstancesOfAFolder, AreOneThroughAReadOnlyPathThatSharesOnlyTheFoldersLoc
 // path that writes the folder, sharing no other lock with it, does not run beside it.
 TEST_F(InstancesOfAFolder, AreOneWhenTheReadOnlyPathStartsFirst)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const fs::path dataFolder = m_folder.Path() / "data";
     fs::create_directory(dataFolder);
     std::ofstream{dataFolder / "instance.lock"};
@@ -686,7 +686,7 @@ TEST_F(InstancesOfAFolder, AreOneWhenTheReadOnlyPathStartsFirst)
 // The lock file is the folder owner's, whoever made it.
 TEST_F(InstancesOfAFolder, ShareTheLockOfAFolderWithItsOwnerWhoeverMadeIt)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const passwd* nobody = getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
     const fs::path theirs = m_folder.Path() / "theirs";
@@ -708,7 +708,7 @@ TEST_F(InstancesOfAFolder, ShareTheLockOfAFolderWithItsOwnerWhoeverMadeIt)
 
 TEST_F(InstancesOfAFolder, OneOutOfSightIsNotRaisedAndTheSecondStartSaysSo)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     for (const fs::path& dataFolder : {m_folder.Path() / "data", Unmakeable()}) {
         SCOPED_TRACE(dataFolder);
         Holder holder(dataFolder);
@@ -823,7 +823,7 @@ TEST_F(InstancesOfAFolder, AreRaisedUnderAFilterOfSystemCallsOrToldWhyNot)
 // holder from answering.
 TEST_F(InstancesOfAFolder, AHolderStillAnswersOnceTheDiskOfItsLocksIsFull)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const SmallDisk disk(Temporary(), "1777");
     const fs::path dataFolder = m_folder.Path() / "data";
     Holder holder(dataFolder);
@@ -838,7 +838,7 @@ TEST_F(InstancesOfAFolder, AHolderStillAnswersOnceTheDiskOfItsLocksIsFull)
 // its other lock files, and where none of them has room, nothing can tell and none is waited for.
 TEST_F(InstancesOfAFolder, AHolderIsHeardInAnyOfItsLockFilesThatHasRoomForTheCount)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const fs::path full = m_folder.Path() / "full";
     fs::create_directory(full);
     const SmallDisk disk(full, "0755");
@@ -898,7 +898,7 @@ TEST_F(InstancesOfAFolder, AHolderIsHeardInAnyOfItsLockFilesThatHasRoomForTheCou
 // that starts which share nothing else still see one another. The superuser writes it anyway.
 TEST_F(InstancesOfAFolder, AreOneThroughTheUsersOwnLockFileMadeReadOnly)
 {
-    RequireRoot();
+    REQUIRE_ROOT();
     const passwd* nobody = getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
     const fs::path dataFolder = m_folder.Path() / "data";
