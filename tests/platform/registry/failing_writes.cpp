@@ -16,6 +16,7 @@ namespace {
 
 using PositionedWrite = ssize_t (*)(int, const void*, size_t, off_t);
 using Write = ssize_t (*)(int, const void*, size_t);
+using Unlink = int (*)(const char*);
 
 struct Failing {
     std::filesystem::path file; // as the system names it
@@ -23,6 +24,7 @@ struct Failing {
     int failed = 0;
     PositionedWrite pwrite64 = nullptr;
     Write write = nullptr;
+    Unlink unlink = nullptr;
 };
 
 std::optional<Failing> g_failing;
@@ -35,16 +37,21 @@ bool IsTheFile(int descriptor)
     return length > 0 && std::string_view(name, length) == g_failing->file.native();
 }
 
-bool Fails(int descriptor, WriteFailure::Call call, off_t reach)
+bool FailsOn(bool isTheFile, WriteFailure::Call call, off_t reach)
 {
-    if (!g_failing || g_failing->failure.call != call || !IsTheFile(descriptor))
+    if (!g_failing || g_failing->failure.call != call || !isTheFile)
         return false;
     const WriteFailure& failure = g_failing->failure;
     if (reach <= failure.from || (failure.once && g_failing->failed))
         return false;
     ++g_failing->failed;
-    errno = EIO;
+    errno = failure.error;
     return true;
+}
+
+bool Fails(int descriptor, WriteFailure::Call call, off_t reach)
+{
+    return g_failing && FailsOn(IsTheFile(descriptor), call, reach);
 }
 
 ssize_t FailingPwrite64(int file, const void* data, size_t size, off_t offset)
@@ -60,6 +67,14 @@ ssize_t FailingWrite(int file, const void* data, size_t size)
                  lseek(file, 0, SEEK_CUR) + static_cast<off_t>(size))
                ? -1
                : g_failing->write(file, data, size);
+}
+
+int FailingUnlink(const char* name)
+{
+    const bool isTheFile = std::filesystem::weakly_canonical(name) == g_failing->file;
+    return FailsOn(isTheFile, WriteFailure::Call::Delete, std::numeric_limits<off_t>::max())
+               ? -1
+               : g_failing->unlink(name);
 }
 
 template <class Call>
@@ -85,12 +100,14 @@ FailingWrites::FailingWrites(const std::filesystem::path& file, WriteFailure fai
     g_failing.emplace(Failing{.file = std::filesystem::weakly_canonical(file), .failure = failure});
     Replace("pwrite64", g_failing->pwrite64, FailingPwrite64);
     Replace("write", g_failing->write, FailingWrite);
+    Replace("unlink", g_failing->unlink, FailingUnlink);
 }
 
 FailingWrites::~FailingWrites()
 {
     system_calls::Restore("pwrite64", g_failing->pwrite64);
     system_calls::Restore("write", g_failing->write);
+    system_calls::Restore("unlink", g_failing->unlink);
     g_failing.reset();
 }
 

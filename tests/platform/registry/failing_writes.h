@@ -1,18 +1,20 @@
-// Writes or syncs of one file that the system fails, as they are on a failing disk. SQLite's own
-// unix VFS writes through calls that it lets be replaced, for as long as this lasts; it syncs with
-// fdatasync, which it does not let be replaced, so this program's fdatasync stands in for the C
-// library's.
+// Writes, syncs or deletions of one file that the system fails, as they are on a failing or full
+// disk. SQLite's own unix VFS writes and deletes through calls that it lets be replaced, for as
+// long as this lasts; it syncs with fdatasync, which it does not let be replaced, so this program's
+// fdatasync stands in for the C library's.
 #pragma once
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <filesystem>
 
 struct WriteFailure {
-    enum class Call { Write, Sync };
+    enum class Call { Write, Sync, Delete };
     Call call = Call::Write;
     off_t from = 0; // a write that reaches past it fails
     bool once = false;
+    int error = EIO;
 };
 
 class FailingWrites {
