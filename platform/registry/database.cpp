@@ -13,15 +13,24 @@ namespace {
 constexpr std::chrono::milliseconds kBusyTimeout{2000};
 constexpr int kStepsBetweenClockChecks = 1000;
 
-void Check(int code, int systemError = 0)
+void Check(int code, std::optional<FailedCall> failedCall = {})
 {
     if (code != SQLITE_OK)
-        throw DatabaseError(code, systemError);
+        throw DatabaseError(code, std::move(failedCall));
 }
 
 bool IsSystemFailure(int code)
 {
-    return (code & 0xFF) == SQLITE_IOERR;
+    return (code & 0xFF) == SQLITE_IOERR || code == SQLITE_FULL;
+}
+
+std::string Describe(int code, const std::optional<FailedCall>& failedCall)
+{
+    if (failedCall && !failedCall->error)
+        return "not a regular file";
+    if (failedCall && (IsSystemFailure(code) || failedCall->call == FailedCall::Call::Open))
+        return std::strerror(failedCall->error);
+    return sqlite3_errstr(code);
 }
 
 void ThrowAFailedRead(ReadWatch& reads)
@@ -42,10 +51,9 @@ void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
 
 } // namespace
 
-DatabaseError::DatabaseError(int code, int systemError)
-    : std::runtime_error(IsSystemFailure(code) && systemError ? std::strerror(systemError)
-                                                              : sqlite3_errstr(code)),
-      m_code(code)
+DatabaseError::DatabaseError(int code, std::optional<FailedCall> failedCall)
+    : std::runtime_error(Describe(code, failedCall)), m_code(code),
+      m_failedCall(std::move(failedCall))
 {
 }
 
@@ -72,7 +80,7 @@ bool DatabaseError::MeansDamage() const
 
 bool DatabaseError::MeansFailedWrite() const
 {
-    return IsSystemFailure(m_code) && !m_failedRead;
+    return IsSystemFailure(m_code) && !m_failedRead && !MeansNotAFile();
 }
 
 bool DatabaseError::MeansBusy() const
@@ -82,8 +90,7 @@ bool DatabaseError::MeansBusy() const
 
 bool DatabaseError::MeansNoWriting() const
 {
-    return m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM ||
-           m_code == SQLITE_FULL;
+    return m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM;
 }
 
 bool DatabaseError::MeansReadOnlyFile() const
@@ -98,7 +105,7 @@ Statement::Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Par
     const int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
     m_statement.reset(statement);
     ThrowAFailedRead(reads);
-    Check(code, reads.TakeFailedWrite());
+    Check(code, reads.TakeFailedCall());
     BindAll(parameters);
 }
 
@@ -106,9 +113,9 @@ bool Statement::NextRow()
 {
     const int code = sqlite3_step(m_statement.get());
     ThrowAFailedRead(*m_reads);
-    const int failedWrite = m_reads->TakeFailedWrite();
+    auto failedCall = m_reads->TakeFailedCall();
     if (code != SQLITE_ROW && code != SQLITE_DONE)
-        throw DatabaseError(code, failedWrite);
+        throw DatabaseError(code, std::move(failedCall));
     return code == SQLITE_ROW;
 }
 
@@ -200,7 +207,7 @@ Database::Database(const std::filesystem::path& file, Access access)
     const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_reads.FileSystem());
     m_connection.reset(connection);
     ThrowAFailedRead(m_reads);
-    Check(code, m_reads.TakeFailedWrite());
+    Check(code, m_reads.TakeFailedCall());
     WaitWhileBusy(kBusyTimeout);
     Check(sqlite3_create_function_v2(connection, "folded", 1,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,

@@ -23,8 +23,8 @@ namespace platform {
 
 class DatabaseError : public std::runtime_error {
 public:
-    // With the system's error, where the system failed a call.
-    explicit DatabaseError(int code, int systemError = 0);
+    // With the call that failed, where the connection saw one fail.
+    explicit DatabaseError(int code, std::optional<FailedCall> failedCall = {});
     // Of a read that the system failed, whatever SQLite made of it.
     explicit DatabaseError(std::error_code failedRead);
     // Of a file that is not to be opened, or not to be written.
@@ -34,18 +34,24 @@ public:
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
     bool MeansFailedRead() const { return m_failedRead.has_value(); }
-    // The system failed another call on the file or its journal, such as a write or a sync.
+    // The system failed another call on the file or its journal, such as a write, a sync or a
+    // deletion, or the disk is full.
     bool MeansFailedWrite() const;
     // Another connection held the file for longer than a statement waits.
     bool MeansBusy() const;
-    // The file or its folder cannot be made, or written, where it is, or the disk is full.
+    // The file or its folder cannot be made, or written, where it is.
     bool MeansNoWriting() const;
     // Of those, that the file is there but cannot be written.
     bool MeansReadOnlyFile() const;
+    // Something other than a regular file was found where a file of the connection was to be.
+    bool MeansNotAFile() const { return m_failedCall && m_failedCall->error == 0; }
+    // What failed, where the connection saw it.
+    const std::optional<FailedCall>& Failed() const { return m_failedCall; }
 
 private:
     int m_code;
     std::optional<std::error_code> m_failedRead;
+    std::optional<FailedCall> m_failedCall;
 };
 
 class Statement {

@@ -1,6 +1,7 @@
 #include "platform/registry/read_watch.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct WatchedFile {
     sqlite3_file file;
     sqlite3_file* below; // in the same block, after this
     ReadWatch* watch;
+    const char* name; // SQLite's, which lasts until the file is closed
 };
 
 sqlite3_vfs* Below(sqlite3_vfs* vfs)
@@ -48,6 +50,25 @@ ReadWatch& WatchOf(sqlite3_file* file)
     return *reinterpret_cast<WatchedFile*>(file)->watch;
 }
 
+ReadWatch& WatchOf(sqlite3_vfs* vfs)
+{
+    return *static_cast<ReadWatch*>(vfs->pAppData);
+}
+
+std::string NameOf(sqlite3_file* file)
+{
+    const char* name = reinterpret_cast<WatchedFile*>(file)->name;
+    return name ? name : "";
+}
+
+// Looked at without being opened, since opening a FIFO waits for its other end, and where the
+// user's links lead, as SQLite opens it.
+bool IsMissingOrRegular(const char* name)
+{
+    struct stat status {};
+    return stat(name, &status) != 0 || S_ISREG(status.st_mode);
+}
+
 int LastError(sqlite3_file* file)
 {
     int error = 0;
@@ -63,11 +84,14 @@ int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset)
     return code;
 }
 
-// A full disk is SQLITE_FULL, which is not the system's error.
+// A full disk is SQLITE_FULL, for which SQLite keeps no error of the system.
 int NotingFailedWrite(sqlite3_file* file, int code)
 {
-    if ((code & 0xFF) == SQLITE_IOERR)
-        WatchOf(file).NoteFailedWrite(LastError(file));
+    if ((code & 0xFF) == SQLITE_IOERR || code == SQLITE_FULL) {
+        WatchOf(file).NoteFailedCall({.call = FailedCall::Call::Write,
+                                      .file = NameOf(file),
+                                      .error = code == SQLITE_FULL ? ENOSPC : LastError(file)});
+    }
     return code;
 }
 
@@ -119,14 +143,46 @@ const sqlite3_io_methods kWatchedFileMethods = {
     .xUnfetch = nullptr,
 };
 
+// Whenever SQLite opens a file, the journal that it looks for at the start of each transaction
+// included. A file that it makes for itself has no name.
 int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* openedWith)
 {
     auto& watched = *reinterpret_cast<WatchedFile*>(file);
     watched.below = reinterpret_cast<sqlite3_file*>(&watched + 1);
-    watched.watch = static_cast<ReadWatch*>(vfs->pAppData);
-    const int code = Below(vfs)->xOpen(Below(vfs), name, watched.below, flags, openedWith);
+    watched.watch = &WatchOf(vfs);
+    watched.name = name;
     // SQLite closes a file whose methods are set, even where opening it failed.
+    watched.file.pMethods = nullptr;
+    if (name && !IsMissingOrRegular(name)) {
+        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open, .file = name});
+        return SQLITE_CANTOPEN;
+    }
+    const int code = Below(vfs)->xOpen(Below(vfs), name, watched.below, flags, openedWith);
+    // The unix file system gives this only where the system refused with EACCES, and then asks
+    // the system another question, which leaves another error.
+    const int error = code == SQLITE_READONLY_DIRECTORY ? EACCES : errno;
+    if (code != SQLITE_OK) {
+        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open,
+                                     .file = name ? name : "",
+                                     .error = error ? error : EIO});
+    }
     watched.file.pMethods = watched.below->pMethods ? &kWatchedFileMethods : nullptr;
+    return code;
+}
+
+// A journal that is not a regular file is left as it is, as it is not opened.
+int Delete(sqlite3_vfs* vfs, const char* name, int sync)
+{
+    if (!IsMissingOrRegular(name)) {
+        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Delete, .file = name});
+        return SQLITE_IOERR_DELETE;
+    }
+    const int code = Below(vfs)->xDelete(Below(vfs), name, sync);
+    const int error = errno;
+    if (code != SQLITE_OK && code != SQLITE_IOERR_DELETE_NOENT) {
+        WatchOf(vfs).NoteFailedCall(
+            {.call = FailedCall::Call::Delete, .file = name, .error = error ? error : EIO});
+    }
     return code;
 }
 
@@ -138,8 +194,7 @@ const sqlite3_vfs kWatchedFileSystem = {
     .zName = nullptr,
     .pAppData = nullptr,
     .xOpen = Open,
-    .xDelete = [](sqlite3_vfs* vfs, const char* name,
-                  int sync) { return Below(vfs)->xDelete(Below(vfs), name, sync); },
+    .xDelete = Delete,
     .xAccess = [](sqlite3_vfs* vfs, const char* name, int flags,
                   int* result) { return Below(vfs)->xAccess(Below(vfs), name, flags, result); },
     .xFullPathname =
@@ -202,10 +257,10 @@ void ReadWatch::NoteFailedRead(std::error_code error)
         m_failedRead = error;
 }
 
-void ReadWatch::NoteFailedWrite(int error)
+void ReadWatch::NoteFailedCall(FailedCall failed)
 {
-    if (!m_failedWrite)
-        m_failedWrite = error;
+    if (!m_failedCall)
+        m_failedCall = std::move(failed);
 }
 
 } // namespace platform

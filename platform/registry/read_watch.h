@@ -1,7 +1,8 @@
 // A file system of one connection's own, over SQLite's default one, that notes each read that the
 // system fails. SQLite reports most of those as damage, and a sound file on a failing disk is not
-// to be taken for a damaged one. It notes the system's error for a failed write, sync or truncation
-// too, which SQLite does not always keep until it reports the failure.
+// to be taken for a damaged one. It notes the system's error and the file for any other call that
+// fails too, which SQLite does not always keep until it reports the failure. It opens nothing but
+// regular files, since SQLite would wait for ever for a FIFO's writer.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,14 @@
 namespace platform {
 
 struct WatchedFileSystem;
+
+// A call other than a read that failed on one of the connection's files.
+struct FailedCall {
+    enum class Call { Open, Write, Delete };
+    Call call = Call::Write; // a write includes a sync and a truncation
+    std::string file;
+    int error = 0; // the system's; 0 for a file refused as not a regular one
+};
 
 class ReadWatch {
 public:
@@ -27,16 +36,15 @@ public:
     // The first read that failed since the last time this was asked.
     std::optional<std::error_code> TakeFailedRead() { return std::exchange(m_failedRead, {}); }
     void NoteFailedRead(std::error_code error);
-    // The system's error for the first write, sync or truncation that failed since the last time
-    // this was asked; 0 for none.
-    int TakeFailedWrite() { return std::exchange(m_failedWrite, 0); }
-    void NoteFailedWrite(int error);
+    // The first call other than a read that failed since the last time this was asked.
+    std::optional<FailedCall> TakeFailedCall() { return std::exchange(m_failedCall, {}); }
+    void NoteFailedCall(FailedCall failed);
 
 private:
     std::string m_name;
     std::unique_ptr<WatchedFileSystem> m_fileSystem;
     std::optional<std::error_code> m_failedRead;
-    int m_failedWrite = 0;
+    std::optional<FailedCall> m_failedCall;
 };
 
 } // namespace platform

@@ -75,8 +75,12 @@ void RemoveTemporary(const fs::path& file)
 
 bool MeansNoWriting(int error)
 {
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
-           error == EDQUOT;
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool MeansFullDisk(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
 }
 
 // In a folder made for this process alone, so that nothing else can be put in the place of the file
@@ -125,12 +129,16 @@ std::optional<std::string> WhyNotAFile(const fs::path& file)
     return "cannot read " + file.string() + " (" + std::strerror(errno) + ")";
 }
 
-// SQLite opens the journal beside the file that it opens, to see whether it must be played back.
-std::optional<std::string> WhyNotUsable(const fs::path& file)
+// The call that the system failed, on the file or its journal, as "cannot" or "failed" takes it.
+// Where the system's failure is not known, it is taken to be a write of the file.
+std::string FailedCallOn(const DatabaseError& error, const fs::path& file, bool asGerund = false)
 {
-    if (auto why = WhyNotAFile(file))
-        return why;
-    return WhyNotAFile(JournalOf(RealFile(file)));
+    const auto& failed = error.Failed();
+    const bool known = error.MeansFailedWrite() && failed && !failed->file.empty();
+    const std::string place = known ? failed->file : file.string();
+    if (known && failed->call == FailedCall::Call::Delete)
+        return (asGerund ? "deleting " : "delete ") + place;
+    return (asGerund ? "writing to " : "write to ") + place;
 }
 
 // The stored spelling of the key, where it exists. Keys are mostly asked for as they were written,
@@ -238,7 +246,7 @@ void RegistryStore::Change(Operation operation)
     if (m_state == State::OnlyReading)
         throw DatabaseError::ReadOnly();
     const auto sayLost = [&](const DatabaseError& error) {
-        SayOnce(m_saidAWriteIsLost, "cannot write to " + m_file.string() + " (" + error.what() +
+        SayOnce(m_saidAWriteIsLost, "cannot " + FailedCallOn(error, m_file) + " (" + error.what() +
                                         "); what was being stored is lost, and the file keeps "
                                         "what it held before");
     };
@@ -250,7 +258,7 @@ void RegistryStore::Change(Operation operation)
             sayLost(error);
         if (!error.MeansFailedWrite())
             throw;
-        firstFailure = error.what();
+        firstFailure = FailedCallOn(error, m_file, true) + " failed (" + error.what() + ")";
     }
     try {
         Run(operation, Intent::Write);
@@ -259,8 +267,7 @@ void RegistryStore::Change(Operation operation)
             sayLost(error);
         throw;
     }
-    SayOnce(m_saidAWriteWasTriedAgain, "writing to " + m_file.string() + " failed (" +
-                                           firstFailure + ") and succeeded when tried again");
+    SayOnce(m_saidAWriteWasTriedAgain, firstFailure + " and succeeded when tried again");
 }
 
 void RegistryStore::Write(const std::string& path, const std::string& keyClass,
@@ -291,16 +298,23 @@ void RegistryStore::DeleteTree(const std::string& path)
 }
 
 // A read that failed once may not fail again, and the check of the whole file may have read much
-// that the operation does not need. A read that another held off leaves the caller with nothing,
-// which it may write back in place of what is stored.
+// that the operation does not need. A read that another held off, or that the system failed in
+// any call, such as the play-back of a journal, leaves the caller with nothing, which it may write
+// back in place of what is stored.
 bool RegistryStore::CanTryAgainAfter(const DatabaseError& error, Intent intent)
 {
     if (m_state == State::Unused)
         return false;
-    if (error.MeansFailedRead() || (error.MeansBusy() && intent == Intent::Read))
+    if (error.MeansNotAFile()) {
+        m_state = State::Unused;
+        SayOnceThatNothingIsKept(error.Failed()->file + " is not a regular file");
+        return false;
+    }
+    if (error.MeansFailedRead() ||
+        (intent == Intent::Read && (error.MeansBusy() || error.MeansFailedWrite())))
         return KeepOnlyReading(error);
     if (error.MeansNoWriting())
-        SayOnceThatNothingIsKept(error.MeansReadOnlyFile());
+        SayOnceThatNothingIsKept(WhyNothingCanBeWritten(error));
     if (!error.MeansDamage())
         return false;
     try {
@@ -316,15 +330,42 @@ bool RegistryStore::KeepOnlyReading(const DatabaseError& failedRead)
 {
     if (std::exchange(m_state, State::OnlyReading) == State::OnlyReading)
         return false;
-    SayOnceThatNothingIsKept("cannot read " + m_file.string() + " (" + failedRead.what() + ")");
+    std::string cause = failedRead.what();
+    if (const auto& failed = failedRead.Failed(); failedRead.MeansFailedWrite() && failed &&
+                                                  !failed->file.empty() &&
+                                                  fs::path(failed->file) != RealFile(m_file))
+        cause = FailedCallOn(failedRead, m_file, true) + " failed: " + cause;
+    SayOnceThatNothingIsKept("cannot read " + m_file.string() + " (" + cause + ")");
     return true;
+}
+
+// Where the system gave the cause, and the folder is not the one that holds the store's place,
+// such as where the user's links lead.
+std::string RegistryStore::WhyNothingCanBeWritten(const DatabaseError& error) const
+{
+    const auto& failed = error.Failed();
+    if (failed && failed->call == FailedCall::Call::Open && !failed->file.empty()) {
+        const fs::path place(failed->file);
+        const std::string cause = " (" + std::string(error.what()) + ")";
+        std::error_code ignored;
+        if (place == JournalOf(RealFile(m_file))) {
+            if (fs::exists(fs::symlink_status(place, ignored)))
+                return "cannot open " + place.string() + cause;
+            return "cannot make the journal of " + m_file.string() + " in " +
+                   place.parent_path().string() + cause;
+        }
+        if (place.parent_path() != m_file.parent_path())
+            return "cannot write in " + place.parent_path().string() + cause;
+    }
+    return "cannot write " + (error.MeansReadOnlyFile() ? "to " + m_home.string()
+                                                        : "in " + m_home.parent_path().string());
 }
 
 // A session that keeps nothing does not wait for another that holds the file.
 void RegistryStore::Open()
 {
     if (m_state != State::Unused && m_file == m_home) {
-        if (const auto why = WhyNotUsable(m_file)) {
+        if (const auto why = WhyNotAFile(m_file)) {
             m_state = State::Unused;
             SayOnceThatNothingIsKept(*why);
         }
@@ -342,7 +383,7 @@ void RegistryStore::Open()
     m_database->CheckIntegrity();
     SetUp(*m_database);
     if (m_database->IsReadOnly())
-        SayOnceThatNothingIsKept(true);
+        SayOnceThatNothingIsKept(WhyNothingCanBeWritten(DatabaseError::ReadOnly()));
 }
 
 RegistryStore::~RegistryStore()
@@ -400,11 +441,16 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
                                bool beside)
 {
     const std::string cannotWrite = "cannot write in " + file.parent_path().string();
+    const auto cannotWriteTo = [&](const std::string& cause) {
+        return "cannot write to " + file.string() + " (" + cause + ")";
+    };
     const Descriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                S_IRUSR | S_IWUSR));
     if (!made) {
         if (beside && MeansNoWriting(errno))
             SayOnceThatNothingIsKept(cannotWrite);
+        else if (beside && MeansFullDisk(errno))
+            SayOnceThatNothingIsKept(cannotWriteTo(std::strerror(errno)));
         return false;
     }
     try {
@@ -421,8 +467,10 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
         database.Execute("COMMIT");
     } catch (const DatabaseError& error) {
         RemoveWithJournal(file);
-        if (error.MeansNoWriting() && beside)
+        if (beside && error.MeansNoWriting())
             SayOnceThatNothingIsKept(cannotWrite);
+        else if (beside && error.MeansFailedWrite())
+            SayOnceThatNothingIsKept(cannotWriteTo(error.what()));
         return false;
     }
     // Where the file system keeps no modes, the file has what it can have.
@@ -459,13 +507,6 @@ std::optional<fs::path> RegistryStore::PutInPlace(const fs::path& damaged, const
     if (movedJournal)
         fs::rename(JournalOf(aside), JournalOf(damaged), ignored);
     return std::nullopt;
-}
-
-void RegistryStore::SayOnceThatNothingIsKept(bool fileIsReadOnly)
-{
-    SayOnceThatNothingIsKept("cannot write " + (fileIsReadOnly
-                                                    ? "to " + m_home.string()
-                                                    : "in " + m_home.parent_path().string()));
 }
 
 void RegistryStore::SayOnceThatNothingIsKept(const std::string& because)

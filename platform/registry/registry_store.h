@@ -64,12 +64,12 @@ private:
     void Open();
     bool CanTryAgainAfter(const DatabaseError& error, Intent intent);
     bool KeepOnlyReading(const DatabaseError& failedRead);
+    std::string WhyNothingCanBeWritten(const DatabaseError& error) const;
     bool ReplaceDamaged();
     bool WriteFresh(const std::filesystem::path& file, const Salvage& salvage,
                     std::filesystem::perms mode, bool beside);
     std::optional<std::filesystem::path> PutInPlace(const std::filesystem::path& damaged,
                                                     const std::filesystem::path& fresh);
-    void SayOnceThatNothingIsKept(bool fileIsReadOnly);
     void SayOnceThatNothingIsKept(const std::string& because);
     static void SayOnce(bool& said, const std::string& line);
 

@@ -354,6 +354,43 @@ TEST_P(Desktop, SomethingButAReadableFileAtTheStoresPlaceIsNamedAndLeftAsItIs)
     }
 }
 
+// SQLite looks for a journal to play back at the start of each transaction, whenever that comes,
+// beside the file where the user's links lead; a FIFO there would make it wait for ever.
+TEST_P(Desktop, AFIFOAtTheJournalMidSessionIsNamedAndTheProgramEndsOnSIGTERM)
+{
+    const auto folder = m_dataHome.Path() / "solitaires";
+    const auto file = folder / "registry.db";
+    const auto elsewhere = m_dataHome.Path() / "elsewhere";
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {"beside the file", file},
+        {"behind a link that led nowhere at the start", elsewhere / "settings"},
+    };
+    const std::string name = std::filesystem::path(GetParam()).filename().string() + ": ";
+    for (const auto& [description, real] : cases) {
+        SCOPED_TRACE(description);
+        for (const auto& place : {folder, elsewhere}) {
+            std::filesystem::remove_all(place);
+            std::filesystem::create_directories(place);
+        }
+        if (real != file)
+            std::filesystem::create_symlink(real, file);
+        const auto journal = real.string() + "-journal";
+
+        Process program = Start();
+        ASSERT_TRUE(Eventually([&] { return ChooserIsOpen(); }));
+        ASSERT_TRUE(std::filesystem::is_regular_file(real));
+        ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+        program.Signal(SIGTERM);
+        const auto [exitCode, output] = program.Wait();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(output, name + journal +
+                              " is not a regular file, so no settings, games, best times or "
+                              "statistics will be kept this time\n");
+        EXPECT_EQ(std::filesystem::symlink_status(journal).type(),
+                  std::filesystem::file_type::fifo);
+    }
+}
+
 // The box is the handheld's, and only the desktop can say which program to start instead.
 TEST_P(Desktop, TheOtherProgramsScreenIsRefusedWithTheOtherProgramsName)
 {

@@ -1,8 +1,11 @@
 #include "platform/registry/database.h"
+#include "tests/platform/registry/failing_writes.h"
 #include "tests/shell/program_fixture.h"
 #include "window/scaling.h"
 
+#include <cstring>
 #include <fstream>
+#include <map>
 
 platform::ResourceFile BrokenBarResources();
 platform::ResourceFile BrokenDatabaseResources();
@@ -186,6 +189,60 @@ TEST_F(Startup, AStoreHeldByAnotherThroughTheStartKeepsAllThatItHolds)
     ASSERT_TRUE(IsPlaying());
     EXPECT_EQ(Table(), table);
     EXPECT_EQ(Prefs(), preferences);
+    Quit();
+}
+
+// By the names of their slots.
+std::map<std::u16string, std::vector<BYTE>> SavedGames()
+{
+    std::map<std::u16string, std::vector<BYTE>> games;
+    for (int slot = 0; slot < kSavedGameSlots; ++slot) {
+        const std::u16string name =
+            u"gameState" + std::u16string(1, static_cast<WCHAR>(u'0' + slot));
+        if (auto data = RegistryKey::Open(name).ReadBytes(u"data"))
+            games[name] = std::move(*data);
+    }
+    return games;
+}
+
+// While the file's writes fail, the journal that a failed write leaves cannot be played back, so
+// the game switched to cannot be read and is dealt anew. That deal is not stored over it once the
+// disk answers again.
+TEST_F(Startup, AGameSwitchedToWhileTheDiskFailsIsKeptAsItWas)
+{
+    constexpr int kOtherGame = 20;
+    StartKlondike();
+    TapStock();
+    const auto klondike = Table();
+    Choose(MenuItem::SelectSolitaire);
+    TapListRow(IDC_GAME_LIST, kOtherGame);
+    TapBarButton(IDM_PLAY);
+    QuitAndStart();
+    ASSERT_EQ(Prefs().curSolId, kOtherGame);
+    const auto stored = SavedGames();
+    ASSERT_EQ(stored.size(), 2U);
+
+    const auto file = dataFolder.Path() / "registry.db";
+    testing::internal::CaptureStderr();
+    {
+        const FailingWrites failing(file, {});
+        Choose(MenuItem::SelectSolitaire);
+        TapListRow(IDC_GAME_LIST, kKlondike);
+        TapBarButton(IDM_PLAY);
+        EXPECT_GT(failing.Failed(), 0);
+    }
+    ASSERT_TRUE(IsPlaying());
+    TapStock();
+    Quit();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr("cannot read " + file.string() + " (" +
+                                         std::strerror(EIO) + "), so no settings"));
+
+    PowerOn();
+    EXPECT_EQ(SavedGames(), stored);
+    StorePreference(u"curSolId", kKlondike);
+    Start();
+    EXPECT_EQ(Table(), klondike);
     Quit();
 }
 

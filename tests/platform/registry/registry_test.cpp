@@ -697,6 +697,12 @@ const WriteFailureCase kWriteFailureCases[] = {
     {"syncs of the journal", "-journal", {.call = WriteFailure::Call::Sync}, false},
     {"syncs of the file", "", {.call = WriteFailure::Call::Sync}, false},
     {"one write of the file", "", {.once = true}, true},
+    {"writes of the journal on a full disk", "-journal", {.error = ENOSPC}, false},
+    {"one write of the journal on a full disk", "-journal", {.once = true, .error = ENOSPC}, true},
+    {"deletions of the journal",
+     "-journal",
+     {.call = WriteFailure::Call::Delete, .error = EPERM},
+     false},
 };
 
 class UnwritableRegistry : public Registry, public testing::WithParamInterface<WriteFailureCase> {};
@@ -720,8 +726,8 @@ TEST_P(UnwritableRegistry, SaysSoInOneLineAndLeavesNoValueHalfWritten)
     Store(kGame, u"later", "kept");
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-    EXPECT_THAT(said, testing::HasSubstr(File().string()));
-    EXPECT_THAT(said, testing::HasSubstr(std::strerror(EIO)));
+    EXPECT_THAT(said, testing::HasSubstr(File(GetParam().failingFile).string() + " "));
+    EXPECT_THAT(said, testing::HasSubstr(std::strerror(GetParam().failure.error)));
     EXPECT_THAT(said, testing::HasSubstr(GetParam().triedAgain ? "succeeded when tried again"
                                                                : "what was being stored is lost"));
 
@@ -790,6 +796,36 @@ TEST_F(Registry, WhereNoFreshFileCanBeMadeWhatCanBeReadServesUntilTheEnd)
         EXPECT_TRUE(fs::is_empty(temporary));
         EXPECT_EQ(ContentOf(File()), damaged);
     }
+}
+
+// The fresh file is written where the damaged one is, and a disk that is full there is not a
+// folder that cannot be written.
+TEST_F(Registry, AFullDiskUnderTheFreshFileIsSaidAsSuchAndWhatCanBeReadServes)
+{
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    std::string damaged = ContentOf(File());
+    Scribble(damaged, 4100, 2100, 1);
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged;
+    const fs::path temporary = m_folder.Path() / "temporary";
+    fs::create_directory(temporary);
+    const TemporaryFilesIn temporaryFiles(temporary);
+
+    Restart();
+    testing::internal::CaptureStderr();
+    {
+        const FailingWrites failing(File(".new"), {.error = ENOSPC});
+        EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+        EXPECT_GT(failing.Failed(), 0);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr("cannot write to " + File(".new").string() + " (" +
+                                         std::strerror(ENOSPC) + "), "));
+    EXPECT_THAT(said, testing::HasSubstr("serves until the program ends"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("cannot write in")));
+    m_device.reset();
+    EXPECT_TRUE(ContentOf(File()) == damaged);
+    EXPECT_FALSE(fs::exists(File(".new")));
 }
 
 fs::path TheOnlyRegistryIn(const fs::path& folder)
@@ -939,6 +975,35 @@ TEST_F(Registry, ADamagedFileBehindLinksIsReplacedWhereTheyLead)
     Restart();
     EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
     EXPECT_FALSE(fs::exists(fs::symlink_status(real.string() + ".damaged-2")));
+}
+
+// SQLite makes the journal beside the file that it opens, where the user's link leads.
+TEST_F(Registry, AJournalThatCannotBeMadeWhereALinkLeadsIsSaidWithThatFolder)
+{
+    const fs::path elsewhere = m_folder.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path real = elsewhere / "settings";
+    fs::create_symlink(real, File());
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    fs::permissions(real, fs::perms(0666));
+    fs::permissions(elsewhere, fs::perms(0555));
+    Restart();
+
+    const std::string said = SaidAndGivenWhereModesHoldBack(m_folder.Path(), [] {
+        const HKEY key = Create(kGame);
+        Set(key, u"data", "lost");
+        const LONG closed = RegCloseKey(key);
+        return "closed: " + std::to_string(closed) +
+               ", data: " + Get(Create(kGame), u"data").value_or("(lost)") + "\n";
+    });
+    EXPECT_THAT(said, testing::HasSubstr(": cannot make the journal of " + File().string() +
+                                         " in " + elsewhere.string() + " (" +
+                                         std::strerror(EACCES) + "), so no settings"));
+    EXPECT_THAT(said, testing::EndsWith("closed: " + std::to_string(ERROR_REGISTRY_IO_FAILED) +
+                                        ", data: kept\n"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    fs::permissions(elsewhere, fs::perms(0755));
 }
 
 TEST_F(Registry, WhatKeepsTheFileFromUseIsSaidOnceAndPlayGoesOn)
