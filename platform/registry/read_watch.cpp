@@ -1,10 +1,13 @@
 #include "platform/registry/read_watch.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 
 namespace platform {
 
@@ -67,6 +70,48 @@ bool IsMissingOrRegular(const char* name)
 {
     struct stat status {};
     return stat(name, &status) != 0 || S_ISREG(status.st_mode);
+}
+
+using SystemOpen = int (*)(const char*, int, int);
+SystemOpen g_systemOpen = nullptr;
+
+// What is looked at before an open can be replaced before the open, by whoever may write the
+// folder, so every file is opened without waiting, and a FIFO or socket is refused.
+int OpenWithoutWaiting(const char* name, int flags, int mode)
+{
+    const int file = g_systemOpen(name, flags | O_NONBLOCK, mode);
+    if (file < 0 || (flags & O_NONBLOCK))
+        return file;
+    struct stat status {};
+    int error = 0;
+    if (fstat(file, &status) != 0)
+        error = errno;
+    else if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+        error = ENXIO;
+    else if (const int got = fcntl(file, F_GETFL);
+             got < 0 || fcntl(file, F_SETFL, got & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error == 0)
+        return file;
+    close(file);
+    errno = error;
+    return -1;
+}
+
+// For every connection of the process, since SQLite's unix file system has one table of calls.
+// Where this build does not let the call be replaced, the look before each open still holds.
+void OpenFilesWithoutWaiting(sqlite3_vfs* unix)
+{
+    static std::once_flag once;
+    std::call_once(once, [unix] {
+        if (unix->iVersion < 3 || !unix->xGetSystemCall || !unix->xSetSystemCall)
+            return;
+        g_systemOpen = reinterpret_cast<SystemOpen>(unix->xGetSystemCall(unix, "open"));
+        if (g_systemOpen && unix->xSetSystemCall(unix, "open",
+                                                 reinterpret_cast<sqlite3_syscall_ptr>(
+                                                     OpenWithoutWaiting)) != SQLITE_OK)
+            g_systemOpen = nullptr;
+    });
 }
 
 int LastError(sqlite3_file* file)
@@ -161,12 +206,16 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     // The unix file system gives this only where the system refused with EACCES, and then asks
     // the system another question, which leaves another error.
     const int error = code == SQLITE_READONLY_DIRECTORY ? EACCES : errno;
-    if (code != SQLITE_OK) {
+    watched.file.pMethods = watched.below->pMethods ? &kWatchedFileMethods : nullptr;
+    if (code == SQLITE_OK)
+        return code;
+    // Refused below, as something other than a file put in place of the one that was looked at.
+    if (name && !IsMissingOrRegular(name))
+        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open, .file = name});
+    else
         WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open,
                                      .file = name ? name : "",
                                      .error = error ? error : EIO});
-    }
-    watched.file.pMethods = watched.below->pMethods ? &kWatchedFileMethods : nullptr;
     return code;
 }
 
@@ -242,6 +291,7 @@ ReadWatch::ReadWatch()
     vfs.zName = m_name.c_str();
     vfs.pAppData = this;
     m_fileSystem->below = below;
+    OpenFilesWithoutWaiting(below);
     // This fails only where SQLite cannot start, and opening then fails in the same way.
     sqlite3_vfs_register(&vfs, 0);
 }

@@ -4,6 +4,7 @@
 #include "tests/platform/registry/failing_reads.h"
 #include "tests/platform/registry/failing_writes.h"
 #include "tests/platform/registry/registry_pages.h"
+#include "tests/platform/registry/system_calls.h"
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -1004,6 +1005,42 @@ TEST_F(Registry, AJournalThatCannotBeMadeWhereALinkLeadsIsSaidWithThatFolder)
                                         ", data: kept\n"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
     fs::permissions(elsewhere, fs::perms(0755));
+}
+
+using SystemOpen = int (*)(const char*, int, int);
+SystemOpen g_openBelow = nullptr;
+std::string g_turnedIntoAFIFO;
+
+// Between the look at the journal and its open, as another who can write the folder could.
+int OpenAfterTurningIntoAFIFO(const char* name, int flags, int mode)
+{
+    if (name == g_turnedIntoAFIFO && fs::remove(name))
+        mkfifo(name, 0600);
+    return g_openBelow(name, flags, mode);
+}
+
+TEST_F(Registry, AJournalTurnedIntoAFIFOAfterItIsLookedAtIsRefusedWithoutWaiting)
+{
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    const fs::path journal = File("-journal");
+    std::ofstream(journal) << "not empty, or it would not be looked for";
+    Restart();
+    g_turnedIntoAFIFO = journal.string();
+    ASSERT_TRUE(system_calls::Replace("open", g_openBelow, &OpenAfterTurningIntoAFIFO));
+    testing::internal::CaptureStderr();
+    alarm(10); // an open that waits for the FIFO's other end ends the tests
+    const std::optional<std::string> read = Get(Create(kGame), u"data");
+    alarm(0);
+    system_calls::Restore("open", g_openBelow);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::EndsWith(": " + journal.string() +
+                                        " is not a regular file, so no "
+                                        "settings, games, best times or statistics will be kept "
+                                        "this time\n"));
+    EXPECT_EQ(fs::symlink_status(journal).type(), fs::file_type::fifo);
 }
 
 TEST_F(Registry, WhatKeepsTheFileFromUseIsSaidOnceAndPlayGoesOn)
