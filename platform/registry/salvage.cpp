@@ -79,27 +79,28 @@ public:
         }
     }
 
-    // Each way stops at damage of its own. Going through the table reaches every row in the tree
-    // unless a page of it is damaged, and only then can a leaf hold rows that SQLite does not
-    // reach, so that the file's pages are read as well. The index of the names leads to rows
-    // beyond a damaged page of the table, and a look-up of each row by its number finds those
-    // between two damaged pages. A row that neither going through the table nor the index reached
-    // can only lie where going through the table passed over, and nowhere at all when the whole
-    // index holds every row found. Where the table cannot be entered from any row, looking its
-    // rows up one by one would fail as often, and the pages give what its leaves hold.
+    // Each way stops at damage of its own, and a damaged page can end a way early without any
+    // error: an inner page's keys steer a seek, not the order of its children, so that going
+    // through the table can pass over whole leaves unseen. So every way is taken each time. The
+    // index of the names leads to rows beyond a damaged page of the table, the file's pages to
+    // rows that no way of SQLite reaches, and a look-up of each row by its number finds those
+    // between two damaged pages that the walk noticed. A row that neither going through the
+    // table nor the index reached can only lie where going through the table passed over, and
+    // nowhere at all when the whole index holds every row found. Where the table cannot be
+    // entered from any row, looking its rows up one by one would fail as often, and the pages
+    // give what its leaves hold.
     void ReadValues(const std::filesystem::path& file)
     {
         const std::vector<Span> passedOver = ReadThroughTable();
-        if (passedOver.empty())
-            return;
         ReadLeafPages(file);
-        if (const Span& first = passedOver.front(); first.first == kFirstRowId && !first.last)
+        if (!passedOver.empty() && passedOver.front().first == kFirstRowId &&
+            !passedOver.front().last)
             return;
         std::set<RowId> indexed;
         bool wholeIndex = true;
         for (const char* sql : {kRowsByName, kRowsByNameBackwards})
             wholeIndex &= ReadThroughIndex(sql, indexed);
-        if (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead))
+        if (!passedOver.empty() && (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead)))
             LookUpEachRowIn(passedOver);
     }
 

@@ -192,6 +192,11 @@ const LostTableCase kLostTableCases[] = {
     // As SQLite made them by default before.
     {"the header's page size, of pages of 1024 bytes", DamagePageSize, 1024},
     {"the header's first bytes", [](std::string& file, std::size_t) { Scribble(file, 0, 16, 5); }},
+    // Going through the table from its first row then ends early without an error.
+    {"the second half of the values' root, as a torn write leaves it",
+     [](std::string& file, std::size_t root) {
+         std::fill_n(file.begin() + PageStart(root) + kPageSize / 2, kPageSize / 2, '\0');
+     }},
 };
 
 class LostValuesTable : public SalvageFromPages,
