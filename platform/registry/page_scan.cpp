@@ -10,17 +10,18 @@
 #include <bit>
 #include <cerrno>
 #include <cstddef>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <span>
-#include <unordered_set>
 
 namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using PageNumber = std::uint32_t;
-using Pages = std::unordered_set<PageNumber>;
 
 constexpr std::size_t kFileHeaderSize = 100;
 constexpr std::size_t kPageSizeAt = 16;
@@ -120,37 +121,53 @@ std::int64_t IntegerOf(std::uint64_t type, std::span<const BYTE> bytes)
     return static_cast<std::int64_t>(value);
 }
 
-// A record of exactly the columns of a value, whose header and contents fill it to its end.
-std::optional<PageRow> ValueIn(std::span<const BYTE> record)
+// Where a record of a value's columns that is the size given starts its contents, and their
+// types, read from its header alone, which must lie within the bytes given.
+struct RecordShape {
+    std::size_t contentsAt;
+    std::array<std::uint64_t, kValueColumns> types;
+};
+
+std::optional<RecordShape> ShapeOfValue(std::span<const BYTE> start, std::uint64_t size)
 {
     std::size_t at = 0;
-    const auto headerSize = Varint(record, at);
-    if (!headerSize || *headerSize > record.size())
+    const auto headerSize = Varint(start, at);
+    if (!headerSize || *headerSize > start.size() || *headerSize > size)
         return std::nullopt;
-    const std::span<const BYTE> header = record.first(*headerSize);
-    std::array<std::uint64_t, kValueColumns> types{};
+    const std::span<const BYTE> header = start.first(*headerSize);
+    RecordShape shape{};
     std::size_t columns = 0;
     while (at < header.size()) {
         const auto type = Varint(header, at);
         if (!type || columns == kValueColumns)
             return std::nullopt;
-        types[columns++] = *type;
+        shape.types[columns++] = *type;
     }
-    if (columns != kValueColumns || !IsTextType(types[0]) || !IsTextType(types[1]) ||
-        !IsIntegerType(types[2]) || !IsBytesType(types[3]))
+    if (columns != kValueColumns || !IsTextType(shape.types[0]) || !IsTextType(shape.types[1]) ||
+        !IsIntegerType(shape.types[2]) || !IsBytesType(shape.types[3]))
         return std::nullopt;
     std::uint64_t contents = 0;
-    for (const std::uint64_t type : types) {
-        if (ContentSize(type) > record.size())
+    for (const std::uint64_t type : shape.types) {
+        if (ContentSize(type) > size)
             return std::nullopt;
         contents += ContentSize(type);
     }
-    if (contents != record.size() - header.size())
+    if (contents != size - header.size())
         return std::nullopt;
+    shape.contentsAt = at;
+    return shape;
+}
 
+// A record of exactly the columns of a value, whose header and contents fill it to its end.
+std::optional<PageRow> ValueIn(std::span<const BYTE> record)
+{
+    const auto shape = ShapeOfValue(record, record.size());
+    if (!shape)
+        return std::nullopt;
     std::array<std::span<const BYTE>, kValueColumns> content;
+    std::size_t at = shape->contentsAt;
     for (std::size_t column = 0; column < kValueColumns; ++column) {
-        content[column] = record.subspan(at, ContentSize(types[column]));
+        content[column] = record.subspan(at, ContentSize(shape->types[column]));
         at += content[column].size();
     }
     const auto text = [](std::span<const BYTE> bytes) {
@@ -159,7 +176,7 @@ std::optional<PageRow> ValueIn(std::span<const BYTE> record)
     return PageRow{.rowId = 0,
                    .path = text(content[0]),
                    .name = text(content[1]),
-                   .type = IntegerOf(types[2], content[2]),
+                   .type = IntegerOf(shape->types[2], content[2]),
                    .data = {content[3].begin(), content[3].end()},
                    .onNamedLeaf = false};
 }
@@ -287,13 +304,19 @@ struct Layout {
     PageNumber pages = 0;
 };
 
+// A file is read through at most three times, and each overflow page at most once more, for
+// whatever its cells lead to, so that the work is bounded by the file's size. What is kept is
+// bounded too: a place in a page gives one cell, cells of a page do not overlap, an overflow page
+// belongs to one chain, and the rows' memory stays within a few times the file's size.
 class PageScan {
 public:
-    explicit PageScan(PageFile& file) : m_file(file), m_size(file.Size()), m_budget(m_size) {}
+    explicit PageScan(PageFile& file)
+        : m_file(file), m_size(file.Size()), m_budget(kRowMemoryPerFileByte * m_size)
+    {
+    }
 
     std::vector<PageRow> Rows()
     {
-        Pages named;
         try {
             m_file.Read(m_header, 0);
             const std::uint32_t pageSize = Number16(m_header, kPageSizeAt);
@@ -307,27 +330,27 @@ public:
             m_page.resize(m_layout.pageSize);
             m_overflow.resize(m_layout.pageSize);
 
-            const Pages free = FreePages();
-            // Page 1 is the schema's.
-            for (PageNumber number = 2; number <= m_layout.pages; ++number) {
-                if (free.contains(number))
-                    continue;
-                ReadPage(number, m_page);
-                if (m_page[0] == kTableInterior)
-                    AddChildren(named);
-                else if (m_page[0] == kTableLeaf)
-                    ReadLeaf(number);
+            MapPages();
+            const std::vector<bool> free = FreePages();
+            const std::vector<bool> named = NamedLeaves(free);
+            // A leaf that an inner page names takes its overflow pages before one that none names.
+            for (const bool onNamedLeaf : {true, false}) {
+                for (const PageNumber leaf : m_leaves) {
+                    if (!free[leaf] && named[leaf] == onNamedLeaf)
+                        ReadLeaf(leaf, onNamedLeaf);
+                }
             }
         } catch (const OutOfTime&) {
         }
-        for (std::size_t row = 0; row < m_rows.size(); ++row)
-            m_rows[row].onNamedLeaf = named.contains(m_leafOfRow[row]);
         return std::move(m_rows);
     }
 
 private:
+    static constexpr std::uint64_t kRowMemoryPerFileByte = 4;
+    static constexpr std::uint64_t kRowMemory = sizeof(PageRow);
+
     // What each page reserves is taken from a header whose page size is sound, and from no other,
-    // since the registry reserves nothing.
+    // since the registry reserves nothing; and from that one only where the cells bear it out.
     Layout LayoutFor(std::uint32_t pageSize, bool soundHeader) const
     {
         const std::uint32_t reserved = soundHeader ? m_header[kReservedAt] : 0;
@@ -369,8 +392,44 @@ private:
 
     bool IsPage(PageNumber number) const { return number >= 2 && number <= m_layout.pages; }
 
+    // Where each page would lead as an overflow page, and which are the table's nodes. A leaf's
+    // record that reaches into the bytes that the header reserves shows that the pages reserve
+    // none; only one that does not spill is the same record either way.
+    void MapPages()
+    {
+        m_next.assign(std::size_t{m_layout.pages} + 1, 0);
+        const std::uint32_t reserved = m_layout.pageSize - m_layout.usable;
+        bool reservesNone = false;
+        // Page 1 is the schema's.
+        for (PageNumber number = 2; number <= m_layout.pages; ++number) {
+            m_file.Read(m_page, std::uint64_t{number - 1} * m_layout.pageSize);
+            m_next[number] = PageNumberAt(m_page, 0);
+            if (m_page[0] == kTableInterior)
+                m_interiors.push_back(number);
+            if (m_page[0] != kTableLeaf)
+                continue;
+            m_leaves.push_back(number);
+            if (!reserved || reservesNone)
+                continue;
+            for (const std::size_t cell : CellsOf(m_page)) {
+                std::size_t at = cell;
+                const auto size = Varint(m_page, at);
+                const auto rowId = Varint(m_page, at);
+                reservesNone = size && rowId && *size <= m_layout.usable - 35 &&
+                               m_page.size() - at >= *size && at + *size > m_layout.usable &&
+                               ValueIn(std::span(m_page).subspan(at, *size));
+                if (reservesNone)
+                    break;
+            }
+        }
+        if (reservesNone)
+            m_layout.usable = m_layout.pageSize;
+        m_chainFrom.assign(m_next.size(), kUnknownChain);
+        m_inChain.assign(m_next.size(), false);
+    }
+
     // A file cut short still has its free list name pages past its end, as many as its header
-    // counts where that count is one that SQLite kept up to date.
+    // counts where that count is one that SQLite kept up to date; only those in the file are free.
     bool CanBeListed(PageNumber number) const
     {
         const bool counted = PageNumberAt(m_header, kPageCountValidForAt) ==
@@ -380,62 +439,95 @@ private:
     }
 
     // The trunks and the pages that they list, until one that cannot be a trunk.
-    Pages FreePages()
+    std::vector<bool> FreePages()
     {
-        Pages free;
+        std::vector<bool> free(std::size_t{m_layout.pages} + 1, false);
         const std::size_t mostListed = m_layout.usable / kPageNumberSize - 2;
         for (PageNumber trunk = PageNumberAt(m_header, kFirstFreeTrunkAt); trunk != 0;) {
-            if (!CanBeListed(trunk) || free.contains(trunk))
+            if (!IsPage(trunk) || free[trunk])
                 break;
             const std::span<const BYTE> page = ReadPage(trunk, m_overflow);
             const std::size_t listed = PageNumberAt(page, kPageNumberSize);
             if (listed > mostListed)
                 break;
-            std::vector<PageNumber> leaves(listed);
-            for (std::size_t leaf = 0; leaf < listed; ++leaf)
-                leaves[leaf] = PageNumberAt(page, (leaf + 2) * kPageNumberSize);
+            const auto leaves = std::views::iota(std::size_t{0}, listed) |
+                                std::views::transform([&](std::size_t leaf) {
+                                    return PageNumberAt(page, (leaf + 2) * kPageNumberSize);
+                                });
             if (!std::ranges::all_of(leaves, [&](PageNumber leaf) { return CanBeListed(leaf); }))
                 break;
-            free.insert(trunk);
-            free.insert(leaves.begin(), leaves.end());
+            free[trunk] = true;
+            for (const PageNumber leaf : leaves) {
+                if (IsPage(leaf))
+                    free[leaf] = true;
+            }
             trunk = PageNumberAt(page, 0);
         }
         return free;
     }
 
-    void AddChildren(Pages& named) const
+    std::vector<bool> NamedLeaves(const std::vector<bool>& free)
     {
-        const std::span<const BYTE> node = std::span(m_page).first(m_layout.usable);
-        named.insert(PageNumberAt(node, kRightChildAt));
-        for (const std::size_t cell : CellsOf(node)) {
-            if (cell + kPageNumberSize <= node.size())
-                named.insert(PageNumberAt(node, cell));
+        std::vector<bool> named(free.size(), false);
+        const auto name = [&](PageNumber child) {
+            if (IsPage(child))
+                named[child] = true;
+        };
+        for (const PageNumber interior : m_interiors) {
+            if (free[interior])
+                continue;
+            const std::span<const BYTE> node = ReadPage(interior, m_page);
+            name(PageNumberAt(node, kRightChildAt));
+            for (const std::size_t cell : CellsOf(node)) {
+                if (cell + kPageNumberSize <= node.size())
+                    name(PageNumberAt(node, cell));
+            }
         }
+        return named;
     }
 
-    void ReadLeaf(PageNumber number)
+    void ReadLeaf(PageNumber number, bool onNamedLeaf)
     {
-        for (const std::size_t cell : CellsOf(std::span(m_page).first(m_layout.usable))) {
-            if (auto row = RowAt(cell)) {
+        const std::span<const BYTE> leaf = ReadPage(number, m_page);
+        if (leaf[0] != kTableLeaf)
+            return;
+        std::map<std::size_t, std::size_t> taken; // where each cell taken starts and ends
+        std::vector<bool> tried(leaf.size(), false);
+        for (const std::size_t cell : CellsOf(leaf)) {
+            if (tried[cell])
+                continue;
+            tried[cell] = true;
+            if (auto row = RowAt(leaf, cell, taken)) {
+                row->onNamedLeaf = onNamedLeaf;
                 m_rows.push_back(std::move(*row));
-                m_leafOfRow.push_back(number);
             }
         }
     }
 
-    // The whole payload is taken or none of it. The payloads taken fit in the file, as a sound
-    // file's do, however often a damaged one points at the same bytes.
-    std::optional<PageRow> RowAt(std::size_t cell)
+    static bool Overlaps(const std::map<std::size_t, std::size_t>& taken, std::size_t start,
+                         std::size_t end)
     {
-        const std::span<const BYTE> leaf = std::span(m_page).first(m_layout.usable);
+        const auto after = taken.lower_bound(start);
+        return (after != taken.end() && after->first < end) ||
+               (after != taken.begin() && std::prev(after)->second > start);
+    }
+
+    // The whole payload is taken or none of it. Its shape is known from its header before any
+    // overflow page is read, and the chain is known to be long enough.
+    std::optional<PageRow> RowAt(std::span<const BYTE> leaf, std::size_t cell,
+                                 std::map<std::size_t, std::size_t>& taken)
+    {
         std::size_t at = cell;
         const auto size = Varint(leaf, at);
         const auto rowId = Varint(leaf, at);
-        if (!size || !rowId || *size > m_budget)
+        if (!size || !rowId || *size > m_budget || kRowMemory + *size > m_budget)
             return std::nullopt;
         const std::uint64_t local = LocalPayload(*size);
         const bool spills = local < *size;
         if (leaf.size() - at < local + (spills ? kPageNumberSize : 0))
+            return std::nullopt;
+        const std::size_t end = at + local + (spills ? kPageNumberSize : 0);
+        if (Overlaps(taken, cell, end) || !ShapeOfValue(leaf.subspan(at, local), *size))
             return std::nullopt;
         std::vector<BYTE> payload(leaf.begin() + at, leaf.begin() + at + local);
         if (spills && !ReadOverflow(PageNumberAt(leaf, at + local), *size, payload))
@@ -443,8 +535,9 @@ private:
         auto row = ValueIn(payload);
         if (!row)
             return std::nullopt;
+        taken.emplace(cell, end);
         row->rowId = static_cast<std::int64_t>(*rowId);
-        m_budget -= *size;
+        m_budget -= kRowMemory + *size;
         return row;
     }
 
@@ -460,32 +553,74 @@ private:
         return local <= most ? local : least;
     }
 
-    // Each page of the chain gives all but its link to the next, until the payload is whole.
-    bool ReadOverflow(PageNumber next, std::uint64_t size, std::vector<BYTE>& payload)
+    // How many pages one after the other the chain from the page holds before it leaves the file
+    // or comes back to a page of its own. Each page is followed once for all chains.
+    PageNumber ChainFrom(PageNumber first)
     {
-        Pages chain;
-        while (payload.size() < size) {
-            if (!IsPage(next) || !chain.insert(next).second)
+        std::vector<PageNumber> path;
+        PageNumber page = first;
+        while (IsPage(page) && m_chainFrom[page] == kUnknownChain) {
+            m_chainFrom[page] = kFollowedChain;
+            path.push_back(page);
+            page = m_next[page];
+        }
+        PageNumber length = IsPage(page) ? m_chainFrom[page] : 0;
+        auto rest = path.rbegin();
+        if (length == kFollowedChain) {
+            // The pages from this one on are a loop.
+            const auto loop = std::ranges::find(path, page);
+            length = static_cast<PageNumber>(path.end() - loop);
+            for (auto onLoop = loop; onLoop != path.end(); ++onLoop)
+                m_chainFrom[*onLoop] = length;
+            rest = std::make_reverse_iterator(loop);
+        }
+        for (; rest != path.rend(); ++rest)
+            m_chainFrom[*rest] = ++length;
+        return IsPage(first) ? m_chainFrom[first] : 0;
+    }
+
+    // Each page of the chain gives all but its link to the next, until the payload is whole. A
+    // page that another chain took or tried is not taken again, so that each is read once.
+    bool ReadOverflow(PageNumber first, std::uint64_t size, std::vector<BYTE>& payload)
+    {
+        const std::uint64_t perPage = m_layout.usable - kPageNumberSize;
+        const std::uint64_t pages = (size - payload.size() + perPage - 1) / perPage;
+        if (pages > ChainFrom(first))
+            return false;
+        PageNumber page = first;
+        for (std::uint64_t taken = 0; taken < pages; ++taken, page = m_next[page]) {
+            if (m_inChain[page])
                 return false;
-            const std::span<const BYTE> page = ReadPage(next, m_overflow);
+            m_inChain[page] = true;
+        }
+        page = first;
+        while (payload.size() < size) {
+            const std::span<const BYTE> content = ReadPage(page, m_overflow);
             const std::size_t taken = static_cast<std::size_t>(
-                std::min<std::uint64_t>(page.size() - kPageNumberSize, size - payload.size()));
-            const auto content = page.subspan(kPageNumberSize, taken);
-            payload.insert(payload.end(), content.begin(), content.end());
-            next = PageNumberAt(page, 0);
+                std::min<std::uint64_t>(content.size() - kPageNumberSize, size - payload.size()));
+            const auto bytes = content.subspan(kPageNumberSize, taken);
+            payload.insert(payload.end(), bytes.begin(), bytes.end());
+            page = m_next[page];
         }
         return true;
     }
 
+    static constexpr PageNumber kUnknownChain = 0xFFFFFFFF;
+    static constexpr PageNumber kFollowedChain = 0xFFFFFFFE; // on the path being followed
+
     PageFile& m_file;
     const std::uint64_t m_size;
-    std::uint64_t m_budget; // of payload bytes
+    std::uint64_t m_budget; // of the rows' memory
     std::array<BYTE, kFileHeaderSize> m_header{};
     Layout m_layout;
     std::vector<BYTE> m_page;
     std::vector<BYTE> m_overflow;
+    std::vector<PageNumber> m_next;
+    std::vector<PageNumber> m_chainFrom;
+    std::vector<bool> m_inChain;
+    std::vector<PageNumber> m_interiors;
+    std::vector<PageNumber> m_leaves;
     std::vector<PageRow> m_rows;
-    std::vector<PageNumber> m_leafOfRow;
 };
 
 } // namespace

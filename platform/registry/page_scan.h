@@ -25,7 +25,8 @@ struct PageRow {
 // Each record of a value's shape (two texts, an integer, bytes) that a leaf of a table holds, in
 // the order of the pages, but for the leaves that the free list names as far as it can be read.
 // Page sizes are tried where the header's is not one. It only reads, until the deadline at most,
-// takes no more than the file holds, and throws only a read that the system fails.
+// with work and memory within a few times the file's size, keeps no more than the file can hold
+// of distinct rows, and throws only a read that the system fails.
 std::vector<PageRow> RowsOnLeafPages(const std::filesystem::path& file,
                                      std::chrono::steady_clock::time_point deadline);
 

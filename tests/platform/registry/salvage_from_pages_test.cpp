@@ -6,9 +6,12 @@
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -196,6 +199,11 @@ const LostTableCase kLostTableCases[] = {
     {"the second half of the values' root, as a torn write leaves it",
      [](std::string& file, std::size_t root) {
          std::fill_n(file.begin() + PageStart(root) + kPageSize / 2, kPageSize / 2, '\0');
+     }},
+    {"the values' root and the header's reserved bytes",
+     [](std::string& file, std::size_t root) {
+         Scribble(file, PageStart(root), kPageSize, 16);
+         file[20] = 8;
      }},
 };
 
@@ -437,6 +445,226 @@ INSTANTIATE_TEST_SUITE_P(Craft, CraftedFile, testing::ValuesIn(kCraftedCases),
                              std::ranges::replace(name, ' ', '_');
                              return name;
                          });
+
+// Room before the values' leaves, one leaf for each of these, which crafted pages take.
+std::vector<StoredValue> FirstFillers()
+{
+    return ValuesOfOneKey(u"Software\\Game\\filler", 300, 3000, 'f');
+}
+
+std::vector<std::size_t> LeavesHolding(const std::string& file, const std::string& data)
+{
+    std::vector<std::size_t> leaves;
+    for (const std::size_t leaf : LeavesOfValues(file)) {
+        if (PageOf(file, leaf).find(data) != std::string::npos)
+            leaves.push_back(leaf);
+    }
+    return leaves;
+}
+
+// Those of the fillers' leaves that hold one row, and so nothing else.
+std::vector<std::size_t> LeavesOfFillersAlone(const std::string& file)
+{
+    std::vector<std::size_t> leaves = LeavesHolding(file, std::string(2000, 'f'));
+    std::erase_if(leaves, [&](std::size_t leaf) {
+        const std::string page = PageOf(file, leaf);
+        return page.find("Software") != page.rfind("Software");
+    });
+    return leaves;
+}
+
+std::string Varint(std::uint64_t value)
+{
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+// A leaf whose pointers all lead to one cell at its end.
+std::string LeafOfOneCell(const std::string& cell, std::size_t pointers)
+{
+    std::string page(kPageSize, '\0');
+    const std::size_t at = kPageSize - cell.size();
+    page[0] = kTableLeaf;
+    SetNumber(page, 3, 2, pointers);
+    SetNumber(page, 5, 2, at);
+    for (std::size_t pointer = 0; pointer < pointers; ++pointer)
+        SetNumber(page, 8 + 2 * pointer, 2, at);
+    page.replace(at, cell.size(), cell);
+    return page;
+}
+
+// Of a value "a\" of bytes of the size, the header, which comes first.
+std::string HeaderOfValue(std::uint64_t recordSize)
+{
+    constexpr std::size_t kHeader = 8; // of the size, four types of which the bytes' takes four
+    const std::uint64_t bytes = recordSize - kHeader - 2;
+    std::string header = Varint(kHeader) + Varint(13 + 2 * 2) + Varint(13) + Varint(8);
+    std::string type = Varint(12 + 2 * bytes);
+    header += std::string(4 - type.size(), '\x80') + type; // as four bytes
+    return header + "a\\";
+}
+
+struct CostlyCase {
+    const char* name;
+    // Into the file of the values, whose first leaves hold the fillers.
+    std::function<void(std::string& file)> craft;
+};
+
+const CostlyCase kCostlyCases[] = {
+    {"the sound file", nullptr},
+    // The cell claims the whole file, and the chain leads through the rest of the crafted pages.
+    {"leaves whose cells all lead to one that claims an overflow chain as long as the file",
+     [](std::string& file) {
+         const std::vector<std::size_t> pages = LeavesOfFillersAlone(file);
+         // Of which the leaf holds the least, with a link to the first overflow page.
+         constexpr std::size_t kLocal = 489;
+         const std::size_t claimed =
+             kLocal + (file.size() - kLocal) / (kPageSize - 4) * (kPageSize - 4);
+         const std::string header = HeaderOfValue(claimed);
+         std::vector<std::size_t> overflow;
+         for (std::size_t page = 0; page < pages.size(); ++page) {
+             if (page % 2 == 0) {
+                 std::string cell = Varint(claimed) + Varint(page + 1) + header;
+                 cell.resize(cell.size() + kLocal - header.size(), 'c');
+                 cell += std::string(4, '\0');
+                 SetNumber(cell, cell.size() - 4, 4, pages[1]);
+                 file.replace(PageStart(pages[page]), kPageSize, LeafOfOneCell(cell, 1500));
+             } else {
+                 overflow.push_back(pages[page]);
+             }
+         }
+         for (std::size_t page = 0; page < overflow.size(); ++page) {
+             std::string content(kPageSize, 'o');
+             SetNumber(content, 0, 4, page + 1 < overflow.size() ? overflow[page + 1] : 0);
+             file.replace(PageStart(overflow[page]), kPageSize, content);
+         }
+     }},
+    // Each record is a value's, but they are one and the same.
+    {"leaves added whose pointers all lead to one small record",
+     [](std::string& file) {
+         const std::string cell = Varint(7) + Varint(1) + Varint(5) + Varint(13 + 2 * 2) +
+                                  Varint(13) + Varint(8) + Varint(12) + "a\\";
+         const std::string leaf = LeafOfOneCell(cell, (kPageSize - 8 - cell.size()) / 2);
+         for (int page = 0; page < 10'000; ++page)
+             file += leaf;
+     }},
+    {"a free list of pages far beyond the file, under a page count kept valid",
+     [](std::string& file) {
+         const std::size_t first = file.size() / kPageSize + 1;
+         constexpr std::size_t kTrunks = 10'000;
+         constexpr std::size_t kListed = kPageSize / 4 - 2;
+         for (std::size_t trunk = 0; trunk < kTrunks; ++trunk) {
+             std::string page(kPageSize, '\0');
+             SetNumber(page, 0, 4, trunk + 1 < kTrunks ? first + trunk + 1 : 0);
+             SetNumber(page, 4, 4, kListed);
+             for (std::size_t listed = 0; listed < kListed; ++listed)
+                 SetNumber(page, 8 + 4 * listed, 4, 0x80000000 + trunk * kListed + listed);
+             file += page;
+         }
+         SetNumber(file, kFirstFreeTrunkAt, 4, first);
+         SetNumber(file, kFirstFreeTrunkAt + 4, 4, kTrunks * (kListed + 1));
+         SetNumber(file, 28, 4, 0xFFFFFFF0);
+         file.replace(92, 4, file.substr(24, 4));
+     }},
+};
+
+struct Start {
+    double seconds = 0;
+    double peakMiB = 0; // beyond what the process held before
+    std::size_t kept = 0;
+};
+
+std::string StatusLine(const char* name)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name))
+            return line;
+    }
+    return "";
+}
+
+double KibibytesIn(const std::string& line)
+{
+    return std::stod(line.substr(line.find_first_of("0123456789")));
+}
+
+class CostlyFile : public SalvageFromPages {
+protected:
+    // From a process of its own, so that the peak of its memory is that of this start alone.
+    static Start MeasuredStart(const fs::path& folder, const std::vector<StoredValue>& values)
+    {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            // The peak is taken down to what the process holds now.
+            if (std::ofstream peak("/proc/self/clear_refs"); !(peak << "5" << std::flush))
+                _exit(EXIT_FAILURE);
+            const double before = KibibytesIn(StatusLine("VmHWM:"));
+            const auto start = std::chrono::steady_clock::now();
+            Start measured;
+            {
+                const TestDevice device(TestDeviceOptions{.dataFolder = folder});
+                for (const StoredValue& value : values)
+                    measured.kept += Get(value) == value.data;
+            }
+            measured.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            measured.peakMiB = (KibibytesIn(StatusLine("VmHWM:")) - before) / 1024;
+            _exit(write(ends[1], &measured, sizeof measured) == sizeof measured ? 0 : 1);
+        }
+        close(ends[1]);
+        Start measured;
+        EXPECT_EQ(read(ends[0], &measured, sizeof measured), sizeof measured);
+        close(ends[0]);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        return measured;
+    }
+};
+
+// The values' root is lost, so that the pages are read. Each start is set beside the sound file's.
+TEST_F(CostlyFile, StartsWithinASecondOfTheSoundFileAndWithinAFewTimesItsSizeInMemory)
+{
+    StoreAll(FirstFillers());
+    std::vector<StoredValue> values = ProgramLikeValues();
+    values.push_back({u"Software\\Game\\long", u"data", kLongData});
+    const std::string sound = StoreAndClose(values);
+    ASSERT_GT(LeavesOfFillersAlone(sound).size(), 250);
+    ASSERT_LT(LeavesOfFillersAlone(sound).back(), LeavesHolding(sound, "Game\\prefs\\").front());
+    const std::size_t root = RootPageOf(File(), "key_values");
+
+    std::optional<Start> soundStart;
+    for (const CostlyCase& tried : kCostlyCases) {
+        SCOPED_TRACE(tried.name);
+        std::string file = sound;
+        if (tried.craft) {
+            tried.craft(file);
+            Scribble(file, PageStart(root), kPageSize, 17);
+        }
+        Write(File(), file);
+        fs::remove(File(".damaged-1"));
+
+        const Start start = MeasuredStart(m_folder.Path(), values);
+        RecordProperty(tried.name, std::to_string(start.seconds) + " s, " +
+                                       std::to_string(start.peakMiB) + " MiB");
+        EXPECT_EQ(start.kept, values.size());
+        if (!soundStart) {
+            soundStart = start;
+            continue;
+        }
+        EXPECT_LT(start.seconds, soundStart->seconds + 1);
+#ifndef __SANITIZE_ADDRESS__ // which keeps what is freed for a while
+        EXPECT_LT(start.peakMiB, soundStart->peakMiB + 4.0 * file.size() / (1 << 20));
+#endif
+        EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+    }
+}
 
 // Only the leaves lie beyond the pages that SQLite reads of a file whose values' root is lost.
 TEST_F(SalvageFromPages, AReadThatTheDiskFailsAmongTheLeavesLeavesTheFileAsItIs)
