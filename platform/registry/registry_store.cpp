@@ -402,14 +402,21 @@ bool RegistryStore::ReplaceDamaged()
     if (m_cannotReplace || m_state != State::Usual)
         return false;
     const fs::path damaged = RealFile(m_file);
-    const Salvage salvage = SalvageFrom(damaged);
+    // Where memory ran out, the file may hold more than was read, so it is left as it is, to be
+    // read again the next time, and what was read serves meanwhile.
+    Salvage salvage;
+    try {
+        salvage = SalvageFrom(damaged);
+    } catch (const std::bad_alloc&) {
+        salvage = {.whole = false};
+    }
     const std::string kept =
         std::to_string(salvage.values.size()) + (salvage.values.size() == 1 ? " value" : " values");
 
     const fs::perms mode = ModeOf(damaged);
     const fs::path fresh = damaged.string() + ".new";
     RemoveWithJournal(fresh);
-    if (WriteFresh(fresh, salvage, mode, m_file == m_home)) {
+    if (salvage.whole && WriteFresh(fresh, salvage, mode, m_file == m_home)) {
         if (const auto aside = PutInPlace(damaged, fresh)) {
             ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
                        kept + " that could still be read, and the damaged one was moved to " +
@@ -422,8 +429,9 @@ bool RegistryStore::ReplaceDamaged()
     if (const auto temporary = m_file == m_home ? TemporaryFile() : std::nullopt) {
         if (WriteFresh(*temporary, salvage, mode, false)) {
             m_file = *temporary;
-            ReportLine("the stored settings and games in " + m_home.string() +
-                       " are damaged; what could still be read of them, " + kept +
+            ReportLine("the stored settings and games in " + m_home.string() + " are damaged" +
+                       (salvage.whole ? "" : ", and memory ran out while they were read") +
+                       "; what could still be read of them, " + kept +
                        ", serves until the program ends");
             return true;
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 
@@ -111,14 +112,26 @@ public:
             m_pageRows = RowsOnLeafPages(file, m_deadline);
     }
 
+    // What was read is given up as it is taken, so that memory that ran out while the rows on the
+    // pages were added still leaves what was added before.
     Salvage Take()
     {
-        AddRowsOnLeafPages();
         Salvage salvage;
-        for (auto& [names, value] : m_values)
-            salvage.values.push_back({m_keys.at(names.first).path, std::move(value.named)});
-        for (auto& [folded, key] : m_keys)
-            salvage.keys.push_back(std::move(key));
+        try {
+            AddRowsOnLeafPages();
+        } catch (const std::bad_alloc&) {
+            salvage.whole = false;
+        }
+        m_pageRows.reset();
+        salvage.values.reserve(m_values.size());
+        while (!m_values.empty()) {
+            auto value = m_values.extract(m_values.begin());
+            salvage.values.push_back(
+                {m_keys.at(value.key().first).path, std::move(value.mapped().named)});
+        }
+        salvage.keys.reserve(m_keys.size());
+        while (!m_keys.empty())
+            salvage.keys.push_back(std::move(m_keys.extract(m_keys.begin()).mapped()));
         return salvage;
     }
 
@@ -280,6 +293,7 @@ private:
             if (!m_rowsRead.contains(row.rowId))
                 AddValue({row.rowId, row.onNamedLeaf ? Reach::NamedLeaf : Reach::LoneLeaf},
                          row.path, row.name, row.type, std::move(row.data));
+            row = {};
         }
     }
 
@@ -341,18 +355,26 @@ private:
 Salvage SalvageFrom(const std::filesystem::path& file)
 {
     Salvager salvager(std::chrono::steady_clock::now() + kLongestSalvage);
+    bool whole = true;
     try {
-        salvager.Open(file);
-        // Each way stops at the first damage that it meets, from one end or the other.
-        salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path");
-        salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path DESC");
-        salvager.ReadValues(file);
-    } catch (const DatabaseError& error) {
-        ThrowIfTheSystemFailed(error);
-        // The file does not open as a database.
-        salvager.ReadLeafPages(file);
+        try {
+            salvager.Open(file);
+            // Each way stops at the first damage that it meets, from one end or the other.
+            salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path");
+            salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path DESC");
+            salvager.ReadValues(file);
+        } catch (const DatabaseError& error) {
+            ThrowIfTheSystemFailed(error);
+            // The file does not open as a database.
+            salvager.ReadLeafPages(file);
+        }
+    } catch (const std::bad_alloc&) {
+        // What the way that ran out held is freed, and what the others read is kept.
+        whole = false;
     }
-    return salvager.Take();
+    Salvage salvage = salvager.Take();
+    salvage.whole = salvage.whole && whole;
+    return salvage;
 }
 
 } // namespace platform

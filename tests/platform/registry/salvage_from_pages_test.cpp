@@ -6,6 +6,8 @@
 #include "tests/support/test_device.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -664,6 +666,91 @@ TEST_F(CostlyFile, StartsWithinASecondOfTheSoundFileAndWithinAFewTimesItsSizeInM
 #endif
         EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
     }
+}
+
+// Under a bound of the address space, which the address sanitizer's shadow memory cannot keep to.
+// Half of the values' root is lost, so that SQL reads a few values and the leaves hold the rest.
+TEST_F(SalvageFromPages, MemoryThatRunsOutInASalvageLeavesTheFileAsItIsAndPlayGoesOnWithWhatWasRead)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address space cannot be bounded under the address sanitizer";
+#endif
+    std::vector<StoredValue> many;
+    for (int key = 0; key < 100; ++key) {
+        const std::vector<StoredValue> ofKey = ValuesOfOneKey(
+            u"Software\\Game\\many" + platform::FromUtf8(std::to_string(key)), 200, 1000, 'm');
+        many.insert(many.end(), ofKey.begin(), ofKey.end());
+    }
+    std::string file = StoreAndClose(many);
+    const std::size_t root = RootPageOf(File(), "key_values");
+    std::fill_n(file.begin() + PageStart(root) + kPageSize / 2, kPageSize / 2, '\0');
+    Write(File(), file);
+
+    int said[2];
+    int given[2];
+    ASSERT_EQ(pipe(said), 0);
+    ASSERT_EQ(pipe(given), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(said[0]);
+        close(given[0]);
+        if (dup2(said[1], STDERR_FILENO) < 0)
+            _exit(EXIT_FAILURE);
+        const TestDevice device(TestDeviceOptions{.dataFolder = m_folder.Path()});
+        // Far less than the rows of the leaves take, and enough for the rest, counting what the
+        // heap holds free from earlier tests.
+        malloc_trim(0);
+        constexpr std::size_t kRoom = 16 << 20;
+        const std::size_t heldFree = std::min(mallinfo2().fordblks, kRoom - (1 << 20));
+        const rlim_t bound =
+            (static_cast<rlim_t>(KibibytesIn(StatusLine("VmSize:"))) << 10) + kRoom - heldFree;
+        const rlimit tight{bound, bound};
+        if (setrlimit(RLIMIT_AS, &tight) != 0)
+            _exit(EXIT_FAILURE);
+        // How many values are served, and whether one written later is kept for the session. What
+        // escapes ends this process, not the tests.
+        std::pair<std::size_t, bool> served{0, false};
+        try {
+            served.first = Kept(many).size();
+            const StoredValue late{u"Software\\Game\\late", u"data", "written later"};
+            HKEY key = nullptr;
+            served.second = RegCreateKeyExW(HKEY_CURRENT_USER, late.path.c_str(), 0, nullptr, 0, 0,
+                                            nullptr, &key, nullptr) == ERROR_SUCCESS &&
+                            RegSetValueExW(key, late.name.c_str(), 0, REG_BINARY, late.data.data(),
+                                           late.data.size()) == ERROR_SUCCESS &&
+                            RegCloseKey(key) == ERROR_SUCCESS && Get(late) == late.data;
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+        _exit(write(given[1], &served, sizeof served) == sizeof served ? 0 : 1);
+    }
+    close(said[1]);
+    close(given[1]);
+    std::string line;
+    char part[512];
+    for (ssize_t length; (length = read(said[0], part, sizeof part)) > 0;)
+        line.append(part, length);
+    close(said[0]);
+    std::pair<std::size_t, bool> served{0, false};
+    EXPECT_EQ(read(given[0], &served, sizeof served), sizeof served);
+    close(given[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << line;
+
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
+    EXPECT_THAT(line, testing::HasSubstr("in " + File().string() +
+                                         " are damaged, and memory ran out while they were read"));
+    constexpr std::string_view kOfThem = "of them, ";
+    const std::size_t count = line.find(kOfThem);
+    ASSERT_NE(count, line.npos) << line;
+    EXPECT_EQ(std::stoul(line.substr(count + kOfThem.size())), served.first);
+    EXPECT_GT(served.first, 0);
+    EXPECT_LT(served.first, many.size());
+    EXPECT_TRUE(served.second);
+    EXPECT_TRUE(ContentOf(File()) == file);
+    EXPECT_FALSE(fs::exists(File(".damaged-1")));
+    EXPECT_FALSE(fs::exists(File(".new")));
 }
 
 // Only the leaves lie beyond the pages that SQLite reads of a file whose values' root is lost.
