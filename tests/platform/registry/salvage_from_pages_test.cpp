@@ -660,8 +660,10 @@ TEST_F(CostlyFile, StartsWithinASecondOfTheSoundFileAndWithinAFewTimesItsSizeInM
             soundStart = start;
             continue;
         }
+#ifdef __SANITIZE_ADDRESS__ // which slows the reading of a large file, and keeps what is freed
+        EXPECT_LT(start.seconds, soundStart->seconds + 2.5);
+#else
         EXPECT_LT(start.seconds, soundStart->seconds + 1);
-#ifndef __SANITIZE_ADDRESS__ // which keeps what is freed for a while
         EXPECT_LT(start.peakMiB, soundStart->peakMiB + 4.0 * file.size() / (1 << 20));
 #endif
         EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
