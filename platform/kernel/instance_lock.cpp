@@ -49,10 +49,16 @@ bool IsAlive(const Descriptor& process)
 }
 
 // Empty where it cannot be read, as where the processes shown are those of another namespace.
-std::string StatusOf(pid_t process)
+// Where the processes that /proc shows are this process's namespace's.
+bool ProcIsOurs()
 {
     std::error_code unreadable;
-    if (std::filesystem::read_symlink("/proc/self", unreadable) != std::to_string(getpid()))
+    return std::filesystem::read_symlink("/proc/self", unreadable) == std::to_string(getpid());
+}
+
+std::string StatusOf(pid_t process)
+{
+    if (!ProcIsOurs())
         return {};
     const Descriptor file(
         open(("/proc/" + std::to_string(process) + "/status").c_str(), O_RDONLY | O_CLOEXEC));
@@ -145,10 +151,7 @@ std::string InstanceLock::WhyNotRaised(Reach reach) const
     case Reach::Reader:
         return (m_holderId ? "process " + std::to_string(m_holderId)
                            : "a process out of this one's sight") +
-               (m_holderUser && *m_holderUser != geteuid()
-                    ? " of another user (" + NameOfUser(*m_holderUser) + ")"
-                    : "") +
-               " holds the lock on " + folder +
+               m_readerIsOf + " holds the lock on " + folder +
                " for reading, so this one does not start, and that one is not asked to come "
                "forward";
     case Reach::Ended:
@@ -173,12 +176,18 @@ void InstanceLock::Answer()
 {
     if (!Holds())
         return;
+    // A start hears the answer in any file that was counted in.
     int failure = 0;
+    bool counted = false;
     for (LockFile& file : m_locks) {
+        if (!file.CanCount())
+            continue;
         if (const int error = file.CountAnswer())
             failure = error;
+        else
+            counted = true;
     }
-    if (failure != 0 && !std::exchange(m_answerFailed, true))
+    if (!counted && failure != 0 && !std::exchange(m_answerFailed, true))
         ReportLine("this instance came forward but cannot tell the start that asked it to: " +
                    std::generic_category().message(failure));
 }
@@ -218,11 +227,7 @@ LockFile::Outcome InstanceLock::TryLock()
         case LockFile::Outcome::Read:
             m_holder = Descriptor();
             m_holderId = file->Holder();
-            m_holderUser.reset();
-            // What was read is the reader's if the lock is still its own afterwards.
-            if (const auto users = UsersOf(StatusOf(m_holderId));
-                users && file->Holder() == m_holderId)
-                m_holderUser = (*users)[1];
+            m_readerIsOf = WhoseReaderIs(*file);
             m_reach = Reach::Reader;
             return LockFile::Outcome::Held;
         case LockFile::Outcome::Unavailable:
@@ -274,6 +279,20 @@ void InstanceLock::FindHolder(LockFile file, std::vector<LockFile> others)
 bool InstanceLock::IsHolder() const
 {
     return m_holder ? IsAlive(m_holder) : m_held && m_held->Holder() == m_holderId;
+}
+
+// What was read of the reader is its own if the lock is still its own afterwards. A process of
+// this user's is always shown where /proc is this namespace's, so one that is hidden while it
+// holds the lock is another user's.
+std::string InstanceLock::WhoseReaderIs(const LockFile& file) const
+{
+    const std::string status = StatusOf(m_holderId);
+    const auto users = UsersOf(status);
+    if (m_holderId == 0 || file.Holder() != m_holderId)
+        return {};
+    if (users)
+        return (*users)[1] == geteuid() ? "" : " of another user (" + NameOfUser((*users)[1]) + ")";
+    return status.empty() && ProcIsOurs() ? " of another user" : "";
 }
 
 // A holder found to be raisable can still end before the signal reaches it. It counts its answer

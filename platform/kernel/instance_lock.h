@@ -42,6 +42,7 @@ private:
     bool Holds() const;
     std::string WhyNotRaised(Reach reach) const;
     LockFile::Outcome TryLock();
+    std::string WhoseReaderIs(const LockFile& file) const;
     void FindHolder(LockFile file, std::vector<LockFile> others);
     bool IsHolder() const;
     Reach Raise();
@@ -59,8 +60,8 @@ private:
     std::optional<LockFile> m_held;   // the file whose lock another holds
     std::vector<LockFile> m_alsoHeld; // by the same holder, whose counts tell of its answer too
     pid_t m_holderId = 0;
-    std::optional<uid_t> m_holderUser; // of a reader, where it can be told
-    Descriptor m_holder;               // the process, where it can be opened
+    std::string m_readerIsOf; // whose a reader is, where it is another user's
+    Descriptor m_holder;      // the process, where it can be opened
     Reach m_reach = Reach::OutOfSight;
     int m_refusal = 0;
     bool m_answerFailed = false;

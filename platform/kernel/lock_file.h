@@ -43,6 +43,7 @@ public:
     // Counts one more time, in the file's first eight bytes; a file only looked at is left as it
     // is. Gives 0, or why it could not count.
     int CountAnswer();
+    bool CanCount() const { return m_writable; }
 
     // Gives 0 where no other process holds the lock, or where its holder is out of this process's
     // sight, as in another process namespace.

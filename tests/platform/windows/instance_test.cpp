@@ -640,6 +640,37 @@ TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMad
                                            " of another user (nobody) holds the lock on " +
                                            dataFolder.string() + " for reading"));
     EXPECT_EQ(fs::status(lockFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Where /proc hides other users' processes, one that holds the lock and is not shown is
+    // another user's, though whose cannot be told.
+    constexpr uid_t kUser = 12345;
+    const fs::path usersFolder = m_folder.Path() / "user's data";
+    fs::create_directory(usersFolder);
+    ASSERT_EQ(chown(usersFolder.c_str(), kUser, kUser), 0);
+    const fs::path usersLockFile = usersFolder / "instance.lock";
+    std::ofstream{usersLockFile};
+    ASSERT_EQ(chown(usersLockFile.c_str(), kUser, kUser), 0);
+    fs::permissions(usersLockFile, fs::perms(0644));
+    Holder hiddenReader(
+        usersFolder,
+        [&] {
+            BecomeNobody();
+            HoldForReading(usersLockFile);
+        },
+        Answers::kNeverLooks);
+    const Preparation own = InFoldersOfItsOwn("hidden");
+    const SecondStart hidden = StartSecond(usersFolder, [&] {
+        own();
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("proc", "/proc", "proc", 0, "hidepid=2") != 0 || setgroups(0, nullptr) != 0 ||
+            setgid(kUser) != 0 || setuid(kUser) != 0)
+            Fail("cannot hide other users' processes");
+    });
+    EXPECT_EQ(hidden.outcome, SecondStart::kRaisedNothing);
+    EXPECT_THAT(OnlyLine(hidden), HasSubstr("process " + std::to_string(hiddenReader.Id()) +
+                                            " of another user holds the lock on " +
+                                            usersFolder.string() + " for reading"));
 }
 
 // Through a path by which the folder cannot be written, its lock is only looked at.
@@ -865,17 +896,28 @@ TEST_F(InstancesOfAFolder, AHolderIsHeardInAnyOfItsLockFilesThatHasRoomForTheCou
         Preparation second;
         Answers answers;
         const char* said;
+        const char* holderSays;
     } cases[] = {
         {"its runtime folder's lock on the disk", m_folder.Path() / "data", runtimeOnTheDisk,
-         withATemporaryFolderOfItsOwn, Answers::kEachTime, nullptr},
+         withATemporaryFolderOfItsOwn, Answers::kEachTime, nullptr, nullptr},
         {"the same, never answering", m_folder.Path() / "data", runtimeOnTheDisk,
-         withATemporaryFolderOfItsOwn, Answers::kNever, ") did not come forward in time"},
+         withATemporaryFolderOfItsOwn, Answers::kNever, ") did not come forward in time", nullptr},
         {"all its locks on the disk", full / "data", allOnTheDisk, allOnTheDisk, Answers::kEachTime,
-         nullptr},
+         nullptr, "came forward but cannot tell the start that asked it to: "},
     };
-    for (const auto& [what, dataFolder, holderStarts, secondStarts, answers, said] : cases) {
+    for (const auto& [what, dataFolder, holderStarts, secondStarts, answers, said, holderSays] :
+         cases) {
         SCOPED_TRACE(what);
-        Holder holder(dataFolder, holderStarts, answers);
+        const fs::path holderSaid = m_folder.Path() / "said by the holder";
+        Holder holder(
+            dataFolder,
+            [&, prepare = holderStarts] {
+                prepare();
+                const int file = open(holderSaid.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (file < 0 || dup2(file, STDERR_FILENO) < 0)
+                    Fail("cannot keep what the holder says");
+            },
+            answers);
         ASSERT_TRUE(holder.Runs());
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(full)) {
             if (entry.is_regular_file() && entry.path().filename() != "filler") {
@@ -891,6 +933,13 @@ TEST_F(InstancesOfAFolder, AHolderIsHeardInAnyOfItsLockFilesThatHasRoomForTheCou
             EXPECT_EQ(second.said, "");
         }
         EXPECT_TRUE(holder.Raised());
+        holder.Kill();
+        std::ifstream heard(holderSaid);
+        const std::string saidByHolder{std::istreambuf_iterator<char>(heard), {}};
+        if (holderSays)
+            EXPECT_THAT(saidByHolder, HasSubstr(holderSays));
+        else
+            EXPECT_EQ(saidByHolder, "");
     }
 }
 
