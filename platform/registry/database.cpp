@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace platform {
@@ -80,7 +81,25 @@ bool DatabaseError::MeansDamage() const
 
 bool DatabaseError::MeansFailedWrite() const
 {
-    return IsSystemFailure(m_code) && !m_failedRead && !MeansNotAFile();
+    return (IsSystemFailure(m_code) || MeansFailedOpen()) && !m_failedRead && !MeansNotAFile();
+}
+
+// As opposed to a place that cannot be written or reached, which stays so.
+bool DatabaseError::MeansFailedOpen() const
+{
+    if (!m_failedCall || m_failedCall->call != FailedCall::Call::Open)
+        return false;
+    switch (m_failedCall->error) {
+    case EIO:
+    case ENOSPC:
+    case EDQUOT:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool DatabaseError::MeansBusy() const
@@ -90,7 +109,8 @@ bool DatabaseError::MeansBusy() const
 
 bool DatabaseError::MeansNoWriting() const
 {
-    return m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM;
+    return (m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM) &&
+           !MeansFailedOpen();
 }
 
 bool DatabaseError::MeansReadOnlyFile() const

@@ -34,9 +34,11 @@ public:
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
     bool MeansFailedRead() const { return m_failedRead.has_value(); }
-    // The system failed another call on the file or its journal, such as a write, a sync or a
-    // deletion, or the disk is full.
+    // The system failed another call on the file or its journal, such as a write, a sync, a
+    // deletion or an open, or the disk is full.
     bool MeansFailedWrite() const;
+    // Of those, an open, which an existing file, a full disk or a lack of descriptors can fail.
+    bool MeansFailedOpen() const;
     // Another connection held the file for longer than a statement waits.
     bool MeansBusy() const;
     // The file or its folder cannot be made, or written, where it is.

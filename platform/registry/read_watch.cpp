@@ -74,6 +74,9 @@ bool IsMissingOrRegular(const char* name)
 
 using SystemOpen = int (*)(const char*, int, int);
 SystemOpen g_systemOpen = nullptr;
+// Of the first open that failed since one of SQLite's began, which may try another way after it
+// and leave that way's error.
+thread_local int t_firstOpenError = 0;
 
 // What is looked at before an open can be replaced before the open, by whoever may write the
 // folder, so every file is opened without waiting, and a FIFO or socket is refused.
@@ -98,6 +101,14 @@ int OpenWithoutWaiting(const char* name, int flags, int mode)
     return -1;
 }
 
+int OpenNotingTheFirstError(const char* name, int flags, int mode)
+{
+    const int file = OpenWithoutWaiting(name, flags, mode);
+    if (file < 0 && t_firstOpenError == 0)
+        t_firstOpenError = errno;
+    return file;
+}
+
 // For every connection of the process, since SQLite's unix file system has one table of calls.
 // Where this build does not let the call be replaced, the look before each open still holds.
 void OpenFilesWithoutWaiting(sqlite3_vfs* unix)
@@ -109,7 +120,7 @@ void OpenFilesWithoutWaiting(sqlite3_vfs* unix)
         g_systemOpen = reinterpret_cast<SystemOpen>(unix->xGetSystemCall(unix, "open"));
         if (g_systemOpen && unix->xSetSystemCall(unix, "open",
                                                  reinterpret_cast<sqlite3_syscall_ptr>(
-                                                     OpenWithoutWaiting)) != SQLITE_OK)
+                                                     OpenNotingTheFirstError)) != SQLITE_OK)
             g_systemOpen = nullptr;
     });
 }
@@ -202,10 +213,13 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
         WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open, .file = name});
         return SQLITE_CANTOPEN;
     }
+    t_firstOpenError = 0;
     const int code = Below(vfs)->xOpen(Below(vfs), name, watched.below, flags, openedWith);
-    // The unix file system gives this only where the system refused with EACCES, and then asks
-    // the system another question, which leaves another error.
-    const int error = code == SQLITE_READONLY_DIRECTORY ? EACCES : errno;
+    // The unix file system tries again to open for reading only, or gives this where the system
+    // refused with EACCES, and either way leaves another error.
+    const int error = t_firstOpenError                    ? t_firstOpenError
+                      : code == SQLITE_READONLY_DIRECTORY ? EACCES
+                                                          : errno;
     watched.file.pMethods = watched.below->pMethods ? &kWatchedFileMethods : nullptr;
     if (code == SQLITE_OK)
         return code;

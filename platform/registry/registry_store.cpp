@@ -78,6 +78,12 @@ bool MeansNoWriting(int error)
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
+bool Exists(const fs::path& file)
+{
+    std::error_code unknown;
+    return fs::symlink_status(file, unknown).type() != fs::file_type::not_found;
+}
+
 bool MeansFullDisk(int error)
 {
     return error == ENOSPC || error == EDQUOT;
@@ -138,6 +144,8 @@ std::string FailedCallOn(const DatabaseError& error, const fs::path& file, bool 
     const std::string place = known ? failed->file : file.string();
     if (known && failed->call == FailedCall::Call::Delete)
         return (asGerund ? "deleting " : "delete ") + place;
+    if (known && failed->call == FailedCall::Call::Open)
+        return (asGerund ? "opening " : "open ") + place;
     return (asGerund ? "writing to " : "write to ") + place;
 }
 
@@ -308,6 +316,12 @@ bool RegistryStore::CanTryAgainAfter(const DatabaseError& error, Intent intent)
     if (error.MeansNotAFile()) {
         m_state = State::Unused;
         SayOnceThatNothingIsKept(error.Failed()->file + " is not a regular file");
+        return false;
+    }
+    // A file that the system could not make held nothing to read, and may be made later.
+    if (intent == Intent::Read && error.MeansFailedOpen() && !Exists(error.Failed()->file)) {
+        SayOnce(m_saidAWriteIsLost, "cannot make " + error.Failed()->file + " (" + error.what() +
+                                        "); nothing is kept until it can be made");
         return false;
     }
     if (error.MeansFailedRead() ||

@@ -1,11 +1,16 @@
 #include "platform/registry/database.h"
 #include "tests/platform/registry/failing_writes.h"
+#include "tests/platform/registry/system_calls.h"
 #include "tests/shell/program_fixture.h"
 #include "window/scaling.h"
+
+#include <fcntl.h>
 
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 platform::ResourceFile BrokenBarResources();
 platform::ResourceFile BrokenDatabaseResources();
@@ -205,10 +210,42 @@ std::map<std::u16string, std::vector<BYTE>> SavedGames()
     return games;
 }
 
+using SystemOpen = int (*)(const char*, int, int);
+SystemOpen g_openBelow = nullptr;
+std::string g_failingJournal;
+
+// The look for a journal to play back, and the play-back, open it without making it.
+int FailingJournalOpen(const char* name, int flags, int mode)
+{
+    if (name == g_failingJournal && !(flags & O_CREAT)) {
+        errno = EIO;
+        return -1;
+    }
+    return g_openBelow(name, flags, mode);
+}
+
+// As a failing disk fails the opens of the journal too, for as long as this lasts.
+class FailingJournalOpens {
+public:
+    explicit FailingJournalOpens(const std::filesystem::path& file)
+    {
+        g_failingJournal = file.string() + "-journal";
+        if (!system_calls::Replace("open", g_openBelow, &FailingJournalOpen))
+            throw std::runtime_error("cannot fail the opens of the journal");
+    }
+    ~FailingJournalOpens() { system_calls::Restore("open", g_openBelow); }
+    FailingJournalOpens(const FailingJournalOpens&) = delete;
+    FailingJournalOpens& operator=(const FailingJournalOpens&) = delete;
+};
+
+// Whether the disk fails the opens of the journal as well as the writes of the file.
+class GameSwitchedToOnAFailingDisk : public ProgramTest,
+                                     public testing::WithParamInterface<bool> {};
+
 // While the file's writes fail, the journal that a failed write leaves cannot be played back, so
 // the game switched to cannot be read and is dealt anew. That deal is not stored over it once the
 // disk answers again.
-TEST_F(Startup, AGameSwitchedToWhileTheDiskFailsIsKeptAsItWas)
+TEST_P(GameSwitchedToOnAFailingDisk, IsKeptAsItWas)
 {
     constexpr int kOtherGame = 20;
     StartKlondike();
@@ -226,6 +263,8 @@ TEST_F(Startup, AGameSwitchedToWhileTheDiskFailsIsKeptAsItWas)
     testing::internal::CaptureStderr();
     {
         const FailingWrites failing(file, {});
+        const std::optional<FailingJournalOpens> failingOpens =
+            GetParam() ? std::make_optional<FailingJournalOpens>(file) : std::nullopt;
         Choose(MenuItem::SelectSolitaire);
         TapListRow(IDC_GAME_LIST, kKlondike);
         TapBarButton(IDM_PLAY);
@@ -235,8 +274,10 @@ TEST_F(Startup, AGameSwitchedToWhileTheDiskFailsIsKeptAsItWas)
     TapStock();
     Quit();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, testing::HasSubstr("cannot read " + file.string() + " (" +
-                                         std::strerror(EIO) + "), so no settings"));
+    EXPECT_THAT(said, testing::HasSubstr(
+                          "cannot read " + file.string() + " (" +
+                          (GetParam() ? "opening " + file.string() + "-journal failed: " : "") +
+                          std::strerror(EIO) + "), so no settings"));
 
     PowerOn();
     EXPECT_EQ(SavedGames(), stored);
@@ -245,6 +286,11 @@ TEST_F(Startup, AGameSwitchedToWhileTheDiskFailsIsKeptAsItWas)
     EXPECT_EQ(Table(), klondike);
     Quit();
 }
+
+INSTANTIATE_TEST_SUITE_P(Startup, GameSwitchedToOnAFailingDisk, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& opensFail) {
+                             return opensFail.param ? "WritesAndOpensOfTheJournal" : "Writes";
+                         });
 
 TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
 {

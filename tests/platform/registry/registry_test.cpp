@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -827,6 +829,111 @@ TEST_F(Registry, AFullDiskUnderTheFreshFileIsSaidAsSuchAndWhatCanBeReadServes)
     m_device.reset();
     EXPECT_TRUE(ContentOf(File()) == damaged);
     EXPECT_FALSE(fs::exists(File(".new")));
+}
+
+// A disk of the folder's own that holds no more files than it is given, as one whose inodes are all
+// used does, however much room it has. Fill takes the rest but for those given.
+class DiskOfFewFiles {
+public:
+    explicit DiskOfFewFiles(const fs::path& at) : m_at(at)
+    {
+        if (mount("tmpfs", at.c_str(), "tmpfs", 0, "size=1m,nr_inodes=16,mode=0755") != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot mount a disk");
+    }
+    ~DiskOfFewFiles() { umount2(m_at.c_str(), MNT_DETACH); }
+    DiskOfFewFiles(const DiskOfFewFiles&) = delete;
+    DiskOfFewFiles& operator=(const DiskOfFewFiles&) = delete;
+
+    void Fill(int leaving = 0)
+    {
+        while (std::ofstream(Filler(m_fillers)))
+            ++m_fillers;
+        for (; leaving > 0 && m_fillers > 0; --leaving)
+            fs::remove(Filler(--m_fillers));
+    }
+    void Empty()
+    {
+        for (; m_fillers > 0; --m_fillers)
+            fs::remove(Filler(m_fillers - 1));
+    }
+
+private:
+    fs::path Filler(int number) const { return m_at / ("filler-" + std::to_string(number)); }
+
+    fs::path m_at;
+    int m_fillers = 0;
+};
+
+// No room for another file is a full disk too: a write that it fails is tried again, lost with its
+// line, and kept once there is room; a salvage says it of its fresh file.
+TEST_F(Registry, ADiskWithNoRoomForAnotherFileIsSaidToBeFull)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can mount a disk";
+    const std::string full = std::string(" (") + std::strerror(ENOSPC) + ")";
+    const std::string lost = "; what was being stored is lost, and the file keeps what it held "
+                             "before\n";
+    m_device.reset();
+    {
+        SCOPED_TRACE("the journal, as the session goes on");
+        DiskOfFewFiles disk(m_folder.Path());
+        Restart();
+        Store(kGame, u"data", "first");
+        disk.Fill();
+        testing::internal::CaptureStderr();
+        const HKEY key = Create(kGame);
+        EXPECT_EQ(Set(key, u"data", "second"), ERROR_SUCCESS);
+        EXPECT_EQ(RegCloseKey(key), ERROR_REGISTRY_IO_FAILED);
+        disk.Empty();
+        Store(kGame, u"other", "later");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said,
+                    testing::EndsWith(": cannot open " + File("-journal").string() + full + lost));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_EQ(Get(Create(kGame), u"data"), "first");
+        EXPECT_EQ(Get(Create(kGame), u"other"), "later");
+        m_device.reset();
+    }
+    {
+        SCOPED_TRACE("the file, at the first start");
+        DiskOfFewFiles disk(m_folder.Path());
+        disk.Fill();
+        Restart();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Create(kGame), nullptr);
+        disk.Empty();
+        Store(kGame, u"other", "later");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::EndsWith(": cannot make " + File().string() + full +
+                                            "; nothing is kept until it can be made\n"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        Restart();
+        EXPECT_EQ(Get(Create(kGame), u"other"), "later");
+        m_device.reset();
+    }
+    {
+        SCOPED_TRACE("the fresh file's journal, in a salvage");
+        DiskOfFewFiles disk(m_folder.Path());
+        Restart();
+        Store(kGame, u"data", "kept");
+        m_device.reset();
+        std::string damaged = ContentOf(File());
+        Scribble(damaged, 4100, 2100, 1);
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged;
+        const TemporaryFolder temporary;
+        const TemporaryFilesIn temporaryFiles(temporary.Path());
+        disk.Fill(1);
+        Restart();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr("cannot write to " + File(".new").string() + full +
+                                             ", so no settings"));
+        EXPECT_THAT(said, testing::HasSubstr("serves until the program ends"));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("cannot write in")));
+        m_device.reset();
+        EXPECT_TRUE(ContentOf(File()) == damaged);
+    }
 }
 
 fs::path TheOnlyRegistryIn(const fs::path& folder)
