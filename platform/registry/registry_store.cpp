@@ -319,7 +319,8 @@ bool RegistryStore::CanTryAgainAfter(const DatabaseError& error, Intent intent)
         return false;
     }
     // A file that the system could not make held nothing to read, and may be made later.
-    if (intent == Intent::Read && error.MeansFailedOpen() && !Exists(error.Failed()->file)) {
+    if (intent == Intent::Read && error.MeansFailedOpen() && !error.Failed()->file.empty() &&
+        !Exists(error.Failed()->file)) {
         SayOnce(m_saidAWriteIsLost, "cannot make " + error.Failed()->file + " (" + error.what() +
                                         "); nothing is kept until it can be made");
         return false;
