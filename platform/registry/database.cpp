@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace platform {
 namespace {
@@ -40,14 +41,23 @@ void ThrowAFailedRead(ReadWatch& reads)
         throw DatabaseError(*failedRead);
 }
 
+// Called from SQLite's C, which no exception may cross; a text that cannot be had for want of
+// memory is not a null.
 void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    if (!text)
-        return sqlite3_result_null(context);
-    const std::string folded =
-        Folded({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
-    sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (!text) {
+        if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+        return sqlite3_result_error_nomem(context);
+    }
+    try {
+        const std::string folded =
+            Folded({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+        sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
 }
 
 } // namespace
