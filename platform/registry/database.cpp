@@ -83,6 +83,13 @@ DatabaseError DatabaseError::ReadOnly()
     return DatabaseError(SQLITE_READONLY);
 }
 
+DatabaseError DatabaseError::FailedOpen(std::string file, int error)
+{
+    return DatabaseError(
+        SQLITE_CANTOPEN,
+        FailedCall{.call = FailedCall::Call::Open, .file = std::move(file), .error = error});
+}
+
 // Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
 bool DatabaseError::MeansDamage() const
 {
@@ -97,19 +104,8 @@ bool DatabaseError::MeansFailedWrite() const
 // As opposed to a place that cannot be written or reached, which stays so.
 bool DatabaseError::MeansFailedOpen() const
 {
-    if (!m_failedCall || m_failedCall->call != FailedCall::Call::Open)
-        return false;
-    switch (m_failedCall->error) {
-    case EIO:
-    case ENOSPC:
-    case EDQUOT:
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM:
-        return true;
-    default:
-        return false;
-    }
+    return m_failedCall && m_failedCall->call == FailedCall::Call::Open &&
+           IsPassingFailure(m_failedCall->error);
 }
 
 bool DatabaseError::MeansBusy() const
@@ -289,6 +285,23 @@ void Database::SetDeadline(std::chrono::steady_clock::time_point deadline)
 bool Database::IsPastDeadline() const
 {
     return m_deadline && std::chrono::steady_clock::now() > *m_deadline;
+}
+
+bool IsPassingFailure(int error)
+{
+    switch (error) {
+    case EIO:
+    case ENOSPC:
+    case EDQUOT:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case EAGAIN:
+    case EINTR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string Folded(std::string_view text)

@@ -30,6 +30,8 @@ public:
     // Of a file that is not to be opened, or not to be written.
     static DatabaseError CannotOpen();
     static DatabaseError ReadOnly();
+    // Of an open of the file, or the making of its folder, that the system failed.
+    static DatabaseError FailedOpen(std::string file, int error);
 
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
@@ -115,6 +117,10 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
+
+// An error of the system that need not come again, as opposed to one of the place: a failing or
+// full disk, a lack of descriptors or memory, a lease that another holds.
+bool IsPassingFailure(int error);
 
 // Upper case, as the platform folds names everywhere else.
 std::string Folded(std::string_view text);

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -78,11 +81,30 @@ SystemOpen g_systemOpen = nullptr;
 // and leave that way's error.
 thread_local int t_firstOpenError = 0;
 
+constexpr std::chrono::milliseconds kFirstPause{1};
+constexpr std::chrono::milliseconds kLongestPause{50};
+constexpr std::chrono::seconds kLongestLeaseBreak{2};
+
+// An open that does not wait fails while another holds a lease on the file, though the system asks
+// the holder to let go of it; an open that waits would wait for that.
+int OpenThroughLeases(SystemOpen open, const char* name, int flags, int mode)
+{
+    int file = open(name, flags | O_NONBLOCK, mode);
+    const auto deadline = std::chrono::steady_clock::now() + kLongestLeaseBreak;
+    for (auto pause = kFirstPause;
+         file < 0 && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline;
+         pause = std::min(pause * 2, kLongestPause)) {
+        std::this_thread::sleep_for(pause);
+        file = open(name, flags | O_NONBLOCK, mode);
+    }
+    return file;
+}
+
 // What is looked at before an open can be replaced before the open, by whoever may write the
 // folder, so every file is opened without waiting, and a FIFO or socket is refused.
 int OpenWithoutWaiting(const char* name, int flags, int mode)
 {
-    const int file = g_systemOpen(name, flags | O_NONBLOCK, mode);
+    const int file = OpenThroughLeases(g_systemOpen, name, flags, mode);
     if (file < 0 || (flags & O_NONBLOCK))
         return file;
     struct stat status {};
@@ -291,6 +313,12 @@ const sqlite3_vfs kWatchedFileSystem = {
 };
 
 } // namespace
+
+int OpenWithoutBlocking(const char* name, int flags)
+{
+    return OpenThroughLeases([](const char* file, int with, int) { return open(file, with); }, name,
+                             flags, 0);
+}
 
 // Each watch has a name of its own while it is registered, made from its address.
 ReadWatch::ReadWatch()

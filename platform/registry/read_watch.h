@@ -23,6 +23,10 @@ struct FailedCall {
     int error = 0; // the system's; 0 for a file refused as not a regular one
 };
 
+// Opens without waiting for a FIFO's other end, as O_NONBLOCK does, but a while for the holder of
+// a lease on the file to let go of it, as an open that waits would.
+int OpenWithoutBlocking(const char* name, int flags);
+
 class ReadWatch {
 public:
     ReadWatch();

@@ -120,19 +120,23 @@ fs::path RealFile(const fs::path& file)
 
 // Why the file is not to be handed to SQLite, which would wait for ever for a FIFO's writer, and
 // take a folder or a file that cannot be read for a folder that cannot be written. Where nothing
-// is there, a file is made, through a dangling link too.
+// is there, a file is made, through a dangling link too. A failure that need not come again is
+// thrown, as SQLite's own open would give it.
 std::optional<std::string> WhyNotAFile(const fs::path& file)
 {
-    const Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor opened(OpenWithoutBlocking(file.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (opened && fstat(opened.Get(), &status) == 0) {
         if (S_ISREG(status.st_mode))
             return std::nullopt;
         return file.string() + " is not a regular file";
     }
-    if (!opened && (errno == ENOENT || errno == ENOTDIR))
+    const int error = errno;
+    if (!opened && (error == ENOENT || error == ENOTDIR))
         return std::nullopt;
-    return "cannot read " + file.string() + " (" + std::strerror(errno) + ")";
+    if (IsPassingFailure(error))
+        throw DatabaseError::FailedOpen(file.string(), error);
+    return "cannot read " + file.string() + " (" + std::strerror(error) + ")";
 }
 
 // The call that the system failed, on the file or its journal, as "cannot" or "failed" takes it.
@@ -392,8 +396,12 @@ void RegistryStore::Open()
         m_database->WaitWhileBusy(std::chrono::milliseconds(0));
         return;
     }
-    std::error_code ignored;
-    fs::create_directories(m_file.parent_path(), ignored);
+    // A folder that cannot be made where it may be later, as on a full disk; SQLite would only
+    // see that it is missing.
+    std::error_code unmade;
+    fs::create_directories(m_file.parent_path(), unmade);
+    if (unmade && IsPassingFailure(unmade.value()))
+        throw DatabaseError::FailedOpen(m_file.string(), unmade.value());
     m_database.emplace(m_file);
     m_database->CheckIntegrity();
     SetUp(*m_database);

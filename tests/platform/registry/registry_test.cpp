@@ -7,6 +7,7 @@
 #include "tests/platform/registry/system_calls.h"
 #include "tests/support/test_device.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
@@ -896,20 +897,24 @@ TEST_F(Registry, ADiskWithNoRoomForAnotherFileIsSaidToBeFull)
     }
     {
         SCOPED_TRACE("the file, at the first start");
-        DiskOfFewFiles disk(m_folder.Path());
-        disk.Fill();
-        Restart();
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Create(kGame), nullptr);
-        disk.Empty();
-        Store(kGame, u"other", "later");
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(said, testing::EndsWith(": cannot make " + File().string() + full +
-                                            "; nothing is kept until it can be made\n"));
-        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-        Restart();
-        EXPECT_EQ(Get(Create(kGame), u"other"), "later");
-        m_device.reset();
+        for (const fs::path& dataFolder : {m_folder.Path(), m_folder.Path() / "to be made"}) {
+            SCOPED_TRACE(dataFolder.string());
+            DiskOfFewFiles disk(m_folder.Path());
+            disk.Fill();
+            m_device.emplace(TestDeviceOptions{.dataFolder = dataFolder});
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Create(kGame), nullptr);
+            disk.Empty();
+            Store(kGame, u"other", "later");
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(said,
+                        testing::EndsWith(": cannot make " + (dataFolder / "registry.db").string() +
+                                          full + "; nothing is kept until it can be made\n"));
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            m_device.emplace(TestDeviceOptions{.dataFolder = dataFolder});
+            EXPECT_EQ(Get(Create(kGame), u"other"), "later");
+            m_device.reset();
+        }
     }
     {
         SCOPED_TRACE("the fresh file's journal, in a salvage");
@@ -934,6 +939,70 @@ TEST_F(Registry, ADiskWithNoRoomForAnotherFileIsSaidToBeFull)
         m_device.reset();
         EXPECT_TRUE(ContentOf(File()) == damaged);
     }
+}
+
+// A lease is the file's owner's, as a tool that serves or copies the file takes one; asked to let
+// go, the holder does, and the open goes on as one that waits would.
+TEST_F(Registry, AWriteWaitsForTheHolderOfALeaseToLetGo)
+{
+    Store(kGame, u"data", "first");
+    m_device.reset();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        static int leased = -1;
+        leased = open(File().c_str(), O_RDONLY);
+        signal(SIGIO, [](int) { fcntl(leased, F_SETLEASE, F_UNLCK); });
+        const char taken = leased >= 0 && fcntl(leased, F_SETLEASE, F_RDLCK) == 0 ? '+' : '-';
+        if (write(ends[1], &taken, 1) != 1)
+            _exit(1);
+        sleep(10);
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ends[0], &taken, 1), 1);
+    close(ends[0]);
+    close(ends[1]);
+    EXPECT_EQ(taken, '+');
+
+    Restart();
+    testing::internal::CaptureStderr();
+    const HKEY key = Create(kGame);
+    EXPECT_EQ(Set(key, u"data", "second"), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Get(Create(kGame), u"data"), "second");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+}
+
+// Descriptors that run out at the first read leave the session only reading, and what it could
+// not read then is read once there are descriptors again.
+TEST_F(Registry, ALackOfDescriptorsAtTheFirstReadLeavesTheSessionReading)
+{
+    Store(kGame, u"data", "first");
+    Restart();
+    testing::internal::CaptureStderr();
+    std::vector<int> taken;
+    for (int file; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(file);
+    ASSERT_EQ(errno, EMFILE);
+    const bool found = Exists(kGame);
+    for (const int file : taken)
+        close(file);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(Get(Create(kGame), u"data"), "first");
+    const HKEY key = Create(kGame);
+    Set(key, u"data", "second");
+    EXPECT_EQ(RegCloseKey(key), ERROR_REGISTRY_IO_FAILED);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::EndsWith(": cannot read " + File().string() + " (" +
+                                        std::strerror(EMFILE) +
+                                        "), so no settings, games, best times or statistics will "
+                                        "be kept this time\n"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 fs::path TheOnlyRegistryIn(const fs::path& folder)
