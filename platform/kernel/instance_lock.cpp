@@ -281,9 +281,9 @@ bool InstanceLock::IsHolder() const
     return m_holder ? IsAlive(m_holder) : m_held && m_held->Holder() == m_holderId;
 }
 
-// What was read of the reader is its own if the lock is still its own afterwards. A process of
-// this user's is always shown where /proc is this namespace's, so one that is hidden while it
-// holds the lock is another user's.
+// What was read of the reader is its own if the lock is still its own afterwards. Where /proc is
+// this namespace's and hides it, as it hides another user's process or one that may not be
+// looked into, whose it is cannot be told, and it is not to be taken for this user's.
 std::string InstanceLock::WhoseReaderIs(const LockFile& file) const
 {
     const std::string status = StatusOf(m_holderId);
@@ -292,7 +292,7 @@ std::string InstanceLock::WhoseReaderIs(const LockFile& file) const
         return {};
     if (users)
         return (*users)[1] == geteuid() ? "" : " of another user (" + NameOfUser((*users)[1]) + ")";
-    return status.empty() && ProcIsOurs() ? " of another user" : "";
+    return status.empty() && ProcIsOurs() ? ", whose user /proc does not show," : "";
 }
 
 // A holder found to be raisable can still end before the signal reaches it. It counts its answer

@@ -60,7 +60,7 @@ private:
     std::optional<LockFile> m_held;   // the file whose lock another holds
     std::vector<LockFile> m_alsoHeld; // by the same holder, whose counts tell of its answer too
     pid_t m_holderId = 0;
-    std::string m_readerIsOf; // whose a reader is, where it is another user's
+    std::string m_readerIsOf; // whose a reader is, where it is not this user's
     Descriptor m_holder;      // the process, where it can be opened
     Reach m_reach = Reach::OutOfSight;
     int m_refusal = 0;

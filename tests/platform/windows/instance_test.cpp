@@ -641,8 +641,8 @@ TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMad
                                            dataFolder.string() + " for reading"));
     EXPECT_EQ(fs::status(lockFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    // Where /proc hides other users' processes, one that holds the lock and is not shown is
-    // another user's, though whose cannot be told.
+    // Where /proc hides other users' processes, whose a reader that is not shown is cannot be
+    // told, and it is not said to be this user's.
     constexpr uid_t kUser = 12345;
     const fs::path usersFolder = m_folder.Path() / "user's data";
     fs::create_directory(usersFolder);
@@ -669,7 +669,7 @@ TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMad
     });
     EXPECT_EQ(hidden.outcome, SecondStart::kRaisedNothing);
     EXPECT_THAT(OnlyLine(hidden), HasSubstr("process " + std::to_string(hiddenReader.Id()) +
-                                            " of another user holds the lock on " +
+                                            ", whose user /proc does not show, holds the lock on " +
                                             usersFolder.string() + " for reading"));
 }
 
