@@ -304,8 +304,10 @@ struct Layout {
     PageNumber pages = 0;
 };
 
-// A file is read through at most three times, and each overflow page at most once more, for
-// whatever its cells lead to, so that the work is bounded by the file's size. What is kept is
+// A file is read through at most three times, each overflow page at most once more, for whatever
+// its cells lead to, and each leaf is given work of a few times its size, cells that fail
+// included, so that the work is bounded by the file's size and no leaf takes the time of those
+// after it. What is kept is
 // bounded too: a place in a page gives one cell, cells of a page do not overlap, an overflow page
 // belongs to one chain, and the rows' memory stays within a few times the file's size.
 class PageScan {
@@ -348,6 +350,11 @@ public:
 private:
     static constexpr std::uint64_t kRowMemoryPerFileByte = 4;
     static constexpr std::uint64_t kRowMemory = sizeof(PageRow);
+    // Of a leaf's work, in bytes. A value's cell takes more than ten bytes with its pointer, and
+    // cells that do not overlap copy at most their page, so a sound leaf needs under three times
+    // its size.
+    static constexpr std::uint64_t kWorkPerPageByte = 4;
+    static constexpr std::uint64_t kWorkPerCell = 16;
 
     // What each page reserves is taken from a header whose page size is sound, and from no other,
     // since the registry reserves nothing; and from that one only where the cells bear it out.
@@ -493,11 +500,17 @@ private:
             return;
         std::map<std::size_t, std::size_t> taken; // where each cell taken starts and ends
         std::vector<bool> tried(leaf.size(), false);
+        // Cells that are not taken cost their trial, and those taken what they copy from the leaf,
+        // so that a page of crafted cells costs no more than a few times its size.
+        std::uint64_t work = kWorkPerPageByte * leaf.size();
         for (const std::size_t cell : CellsOf(leaf)) {
             if (tried[cell])
                 continue;
             tried[cell] = true;
-            if (auto row = RowAt(leaf, cell, taken)) {
+            if (work < kWorkPerCell)
+                return;
+            work -= kWorkPerCell;
+            if (auto row = RowAt(leaf, cell, taken, work)) {
                 row->onNamedLeaf = onNamedLeaf;
                 m_rows.push_back(std::move(*row));
             }
@@ -512,10 +525,10 @@ private:
                (after != taken.begin() && std::prev(after)->second > start);
     }
 
-    // The whole payload is taken or none of it. Its shape is known from its header before any
-    // overflow page is read, and the chain is known to be long enough.
+    // The whole payload is taken or none of it. Its shape is known from its header, and its chain
+    // to be long enough and free, before any of it is copied.
     std::optional<PageRow> RowAt(std::span<const BYTE> leaf, std::size_t cell,
-                                 std::map<std::size_t, std::size_t>& taken)
+                                 std::map<std::size_t, std::size_t>& taken, std::uint64_t& work)
     {
         std::size_t at = cell;
         const auto size = Varint(leaf, at);
@@ -527,11 +540,16 @@ private:
         if (leaf.size() - at < local + (spills ? kPageNumberSize : 0))
             return std::nullopt;
         const std::size_t end = at + local + (spills ? kPageNumberSize : 0);
-        if (Overlaps(taken, cell, end) || !ShapeOfValue(leaf.subspan(at, local), *size))
+        if (Overlaps(taken, cell, end) || !ShapeOfValue(leaf.subspan(at, local), *size) ||
+            work < local)
             return std::nullopt;
+        const PageNumber firstOverflow = spills ? PageNumberAt(leaf, at + local) : 0;
+        if (spills && !TakeChain(firstOverflow, *size - local))
+            return std::nullopt;
+        work -= local;
         std::vector<BYTE> payload(leaf.begin() + at, leaf.begin() + at + local);
-        if (spills && !ReadOverflow(PageNumberAt(leaf, at + local), *size, payload))
-            return std::nullopt;
+        if (spills)
+            ReadChain(firstOverflow, *size, payload);
         auto row = ValueIn(payload);
         if (!row)
             return std::nullopt;
@@ -579,12 +597,12 @@ private:
         return IsPage(first) ? m_chainFrom[first] : 0;
     }
 
-    // Each page of the chain gives all but its link to the next, until the payload is whole. A
+    // Whether the chain from the page holds the bytes that spill, and then its pages for them. A
     // page that another chain took or tried is not taken again, so that each is read once.
-    bool ReadOverflow(PageNumber first, std::uint64_t size, std::vector<BYTE>& payload)
+    bool TakeChain(PageNumber first, std::uint64_t spilled)
     {
         const std::uint64_t perPage = m_layout.usable - kPageNumberSize;
-        const std::uint64_t pages = (size - payload.size() + perPage - 1) / perPage;
+        const std::uint64_t pages = (spilled + perPage - 1) / perPage;
         if (pages > ChainFrom(first))
             return false;
         PageNumber page = first;
@@ -593,7 +611,13 @@ private:
                 return false;
             m_inChain[page] = true;
         }
-        page = first;
+        return true;
+    }
+
+    // Each page of a chain taken gives all but its link to the next, until the payload is whole.
+    void ReadChain(PageNumber first, std::uint64_t size, std::vector<BYTE>& payload)
+    {
+        PageNumber page = first;
         while (payload.size() < size) {
             const std::span<const BYTE> content = ReadPage(page, m_overflow);
             const std::size_t taken = static_cast<std::size_t>(
@@ -602,7 +626,6 @@ private:
             payload.insert(payload.end(), bytes.begin(), bytes.end());
             page = m_next[page];
         }
-        return true;
     }
 
     static constexpr PageNumber kUnknownChain = 0xFFFFFFFF;

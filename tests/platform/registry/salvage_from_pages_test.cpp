@@ -595,6 +595,17 @@ double KibibytesIn(const std::string& line)
 
 class CostlyFile : public SalvageFromPages {
 protected:
+    // Against the sound file's start.
+    static void ExpectNear(const Start& start, const Start& sound, std::size_t fileSize)
+    {
+#ifdef __SANITIZE_ADDRESS__ // which slows the reading of a large file, and keeps what is freed
+        EXPECT_LT(start.seconds, sound.seconds + 2.5);
+#else
+        EXPECT_LT(start.seconds, sound.seconds + 1);
+        EXPECT_LT(start.peakMiB, sound.peakMiB + 4.0 * fileSize / (1 << 20));
+#endif
+    }
+
     // From a process of its own, so that the peak of its memory is that of this start alone.
     static Start MeasuredStart(const fs::path& folder, const std::vector<StoredValue>& values)
     {
@@ -660,14 +671,81 @@ TEST_F(CostlyFile, StartsWithinASecondOfTheSoundFileAndWithinAFewTimesItsSizeInM
             soundStart = start;
             continue;
         }
-#ifdef __SANITIZE_ADDRESS__ // which slows the reading of a large file, and keeps what is freed
-        EXPECT_LT(start.seconds, soundStart->seconds + 2.5);
-#else
-        EXPECT_LT(start.seconds, soundStart->seconds + 1);
-        EXPECT_LT(start.peakMiB, soundStart->peakMiB + 4.0 * file.size() / (1 << 20));
-#endif
+        ExpectNear(start, *soundStart, file.size());
         EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
     }
+}
+
+// Of pages of 64 KiB, where a payload keeps the most on its leaf. Each cell of the crafted leaves
+// claims a payload that keeps 32,764 bytes there and spills past the end of the file, and they
+// overlap, one every few bytes, so that each leaf claims thousands of times its size.
+TEST_F(CostlyFile, CellsWhoseOverflowChainsCannotHoldTheirPayloadsCostNoMoreThanTheirLeaf)
+{
+    constexpr std::size_t kLargePage = 65536;
+    const auto pageOf = [](const std::string& file, std::size_t page) {
+        return file.substr((page - 1) * kLargePage, kLargePage);
+    };
+    constexpr int kFillers = 800;
+    StoreAll(ValuesOfOneKey(u"Software\\Game\\filler", 1, 40'000, 'f'));
+    m_device.reset();
+    {
+        platform::Database database(File());
+        database.Execute("WITH RECURSIVE filler(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM filler "
+                         "WHERE n < ?) INSERT INTO key_values SELECT 'Software\\Game\\filler\\', "
+                         "'w' || n, 3, zeroblob(40000) FROM filler",
+                         {std::int64_t{kFillers - 1}});
+    }
+    Restart();
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    StoreAll(values);
+    m_device.reset();
+    {
+        platform::Database database(File());
+        database.Execute("PRAGMA page_size = 65536");
+        database.Execute("VACUUM");
+    }
+    const std::string sound = ContentOf(File());
+    // Each filler takes a leaf of its own, before the leaves of the values.
+    std::vector<std::size_t> fillers;
+    for (std::size_t page = 2; page * kLargePage <= sound.size(); ++page) {
+        const std::string content = pageOf(sound, page);
+        if (content[0] != kTableLeaf)
+            continue;
+        if (content.find("Game\\prefs\\") != content.npos)
+            break;
+        fillers.push_back(page);
+    }
+    ASSERT_GE(fillers.size(), kFillers - 1);
+
+    constexpr std::uint64_t kClaimed = 98'296;
+    const std::string cell = Varint(kClaimed) + Varint(1) + HeaderOfValue(kClaimed);
+    // Within the first half of the page, so that each link lies in it.
+    const std::size_t cells = (kLargePage / 2 - 8) / (2 + cell.size());
+    std::string leaf(kLargePage, '\0');
+    leaf[0] = kTableLeaf;
+    SetNumber(leaf, 3, 2, cells);
+    SetNumber(leaf, 5, 2, 8 + 2 * cells);
+    for (std::size_t at = 8 + 2 * cells; at < kLargePage; ++at)
+        leaf[at] = cell[(at - 8 - 2 * cells) % cell.size()];
+    for (std::size_t pointer = 0; pointer < cells; ++pointer)
+        SetNumber(leaf, 8 + 2 * pointer, 2, 8 + 2 * cells + pointer * cell.size());
+
+    std::string file = sound;
+    for (const std::size_t page : fillers)
+        file.replace((page - 1) * kLargePage, kLargePage, leaf);
+    const std::size_t root = RootPageOf(File(), "key_values");
+    Scribble(file, (root - 1) * kLargePage, kLargePage, 17);
+
+    const Start soundStart = MeasuredStart(m_folder.Path(), values);
+    Write(File(), file);
+    const Start start = MeasuredStart(m_folder.Path(), values);
+    RecordProperty("sound", std::to_string(soundStart.seconds) + " s, " +
+                                std::to_string(soundStart.peakMiB) + " MiB");
+    RecordProperty("crafted",
+                   std::to_string(start.seconds) + " s, " + std::to_string(start.peakMiB) + " MiB");
+    EXPECT_EQ(start.kept, values.size());
+    ExpectNear(start, soundStart, file.size());
+    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
 }
 
 // Under a bound of the address space, which the address sanitizer's shadow memory cannot keep to.
