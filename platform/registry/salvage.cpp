@@ -87,12 +87,15 @@ public:
     // rows that no way of SQLite reaches, and a look-up of each row by its number finds those
     // between two damaged pages that the walk noticed. A row that neither going through the
     // table nor the index reached can only lie where going through the table passed over, and
-    // nowhere at all when the whole index holds every row found. Where the table cannot be
-    // entered from any row, looking its rows up one by one would fail as often, and the pages
-    // give what its leaves hold.
+    // nowhere at all when the whole index holds every row found. Where going through the table
+    // and both ways through the whole index reach the same rows, none was passed over, so a row
+    // that only the pages hold is one that the table no longer does, such as one on a freed leaf
+    // of a free list that was lost. Where the table cannot be entered from any row, looking its
+    // rows up one by one would fail as often, and the pages give what its leaves hold.
     void ReadValues(const std::filesystem::path& file)
     {
         const std::vector<Span> passedOver = ReadThroughTable();
+        const std::set<RowId> walked = m_rowsRead;
         ReadLeafPages(file);
         if (!passedOver.empty() && passedOver.front().first == kFirstRowId &&
             !passedOver.front().last)
@@ -101,6 +104,7 @@ public:
         bool wholeIndex = true;
         for (const char* sql : {kRowsByName, kRowsByNameBackwards})
             wholeIndex &= ReadThroughIndex(sql, indexed);
+        m_tableIsWhole = passedOver.empty() && wholeIndex && indexed == walked;
         if (!passedOver.empty() && (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead)))
             LookUpEachRowIn(passedOver);
     }
@@ -287,7 +291,7 @@ private:
     // that row again or one that the tree no longer holds.
     void AddRowsOnLeafPages()
     {
-        if (!m_pageRows)
+        if (!m_pageRows || m_tableIsWhole)
             return;
         for (PageRow& row : *m_pageRows) {
             if (!m_rowsRead.contains(row.rowId))
@@ -348,6 +352,7 @@ private:
     std::map<std::string, SalvagedKey> m_keys;
     std::map<std::pair<std::string, std::string>, Row> m_values;
     std::set<RowId> m_rowsRead;
+    bool m_tableIsWhole = false; // every way of SQLite read it to its end, and they agree
 };
 
 } // namespace

@@ -305,14 +305,18 @@ TEST_F(SalvageFromPages, BelowADamagedInnerPageKeepsTheLeavesRowsAndWhatSqlReach
 
     std::vector<StoredValue> kept = many;
     kept.insert(kept.end(), late.begin(), late.end());
-    enum class FreeList { kWhole, kLost, kPastTheEnd };
-    for (const FreeList freeList : {FreeList::kWhole, FreeList::kLost, FreeList::kPastTheEnd}) {
-        SCOPED_TRACE(freeList == FreeList::kWhole  ? "with the free list"
-                     : freeList == FreeList::kLost ? "with the free list lost"
-                                                   : "with the file cut short");
+    // Where the inner page is whole, SQL reaches every row, which the pages cannot add to.
+    enum class FreeList { kWhole, kLost, kPastTheEnd, kLostAlone };
+    for (const FreeList freeList :
+         {FreeList::kWhole, FreeList::kLost, FreeList::kPastTheEnd, FreeList::kLostAlone}) {
+        SCOPED_TRACE(freeList == FreeList::kWhole        ? "with the free list"
+                     : freeList == FreeList::kLost       ? "with the free list lost"
+                     : freeList == FreeList::kPastTheEnd ? "with the file cut short"
+                                                         : "with only the free list lost");
         std::string file = sound;
-        Scribble(file, PageStart(inner), kPageSize, 13);
-        if (freeList == FreeList::kLost)
+        if (freeList != FreeList::kLostAlone)
+            Scribble(file, PageStart(inner), kPageSize, 13);
+        if (freeList == FreeList::kLost || freeList == FreeList::kLostAlone)
             std::fill_n(file.begin() + kFirstFreeTrunkAt, 8, '\0');
         if (freeList == FreeList::kPastTheEnd)
             file.resize(PageStart(lastListed));
