@@ -25,6 +25,13 @@ constexpr int kRowsTriedOneByOne = 64;
 // Far more numbers than a damaged page spans, even in a file of old, whose rows took a new number
 // at each write.
 constexpr RowId kMostRowsLookedUp = 1 << 20;
+// Of what the keys are held in, a key's path twice, as spelt and folded, its class and what holds
+// them counted. Each key of a file is stored in it with its path and class, and with values of
+// its own, so that a file's own keys take far less; those of a registry file take less than the
+// least given.
+constexpr std::uintmax_t kKeyMemoryPerFileByte = 4;
+constexpr std::uintmax_t kLeastKeyMemory = 1 << 20;
+constexpr std::uintmax_t kKeyMemory = sizeof(SalvagedKey) + sizeof(std::string) + 4 * sizeof(void*);
 
 constexpr const char* kRowsByName = "SELECT rowid FROM key_values "
                                     "INDEXED BY sqlite_autoindex_key_values_1 ORDER BY path, name";
@@ -58,7 +65,10 @@ enum class Reach { Sql, NamedLeaf, LoneLeaf };
 
 class Salvager {
 public:
-    explicit Salvager(std::chrono::steady_clock::time_point deadline) : m_deadline(deadline) {}
+    Salvager(std::chrono::steady_clock::time_point deadline, std::uintmax_t fileSize)
+        : m_deadline(deadline), m_keyMemoryLeft(kLeastKeyMemory + kKeyMemoryPerFileByte * fileSize)
+    {
+    }
 
     void Open(const std::filesystem::path& file)
     {
@@ -317,8 +327,8 @@ private:
 
         std::string key = Folded(path);
         // A key that is known has its parents.
-        if (!m_keys.contains(key))
-            AddKeys(path, "");
+        if (!m_keys.contains(key) && !AddKeys(path, ""))
+            return;
         Row read{found, {name, {static_cast<DWORD>(type), std::move(data)}}};
         // Which takes nothing from what it is given when the value is there.
         const auto [kept, isNew] =
@@ -339,17 +349,31 @@ private:
         return read.reach < kept.reach;
     }
 
-    // Keys keep the class and spelling that were read first.
-    void AddKeys(std::string_view path, const std::string& keyClass)
+    // Keys keep the class and spelling that were read first. Each part of a path makes a key, and
+    // so a path of many parts makes keys whose memory grows as the square of its length; a path
+    // whose keys the memory left for keys cannot take is not kept. Gives whether it is.
+    bool AddKeys(std::string_view path, const std::string& keyClass)
     {
-        for (const std::string_view key : KeysDownTo(path))
-            m_keys.try_emplace(Folded(key), SalvagedKey{std::string(key), keyClass});
+        const std::vector<std::string_view> keys = KeysDownTo(path);
+        // Those that are known come first, since a key that is known has its parents.
+        const auto known = std::ranges::find_if(
+            keys, [&](std::string_view key) { return !m_keys.contains(Folded(key)); });
+        std::uintmax_t memory = 0;
+        for (auto key = known; key != keys.end(); ++key)
+            memory += kKeyMemory + 2 * key->size() + keyClass.size();
+        if (memory > m_keyMemoryLeft)
+            return false;
+        m_keyMemoryLeft -= memory;
+        for (auto key = known; key != keys.end(); ++key)
+            m_keys.try_emplace(Folded(*key), SalvagedKey{std::string(*key), keyClass});
+        return true;
     }
 
     const std::chrono::steady_clock::time_point m_deadline;
     std::unique_ptr<Database> m_database;
     std::optional<std::vector<PageRow>> m_pageRows;
     std::map<std::string, SalvagedKey> m_keys;
+    std::uintmax_t m_keyMemoryLeft; // for those to be added
     std::map<std::pair<std::string, std::string>, Row> m_values;
     std::set<RowId> m_rowsRead;
     bool m_tableIsWhole = false; // every way of SQLite read it to its end, and they agree
@@ -359,7 +383,9 @@ private:
 
 Salvage SalvageFrom(const std::filesystem::path& file)
 {
-    Salvager salvager(std::chrono::steady_clock::now() + kLongestSalvage);
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    Salvager salvager(std::chrono::steady_clock::now() + kLongestSalvage, unknown ? 0 : size);
     bool whole = true;
     try {
         try {

@@ -752,6 +752,41 @@ TEST_F(CostlyFile, CellsWhoseOverflowChainsCannotHoldTheirPayloadsCostNoMoreThan
     EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
 }
 
+// Each part of a value's path names a key, which holds the path down to it.
+TEST_F(CostlyFile, AValueWhosePathHasThousandsOfPartsTakesNoMoreThanAFewTimesTheFile)
+{
+    StoreAll(FirstFillers());
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    StoreAll(values);
+    m_device.reset();
+    std::u16string path;
+    for (int part = 0; part < 10'000; ++part)
+        path += u"a\\";
+    {
+        platform::Database database(File());
+        database.Execute("INSERT INTO key_values VALUES (?, 'deep', 3, x'00')",
+                         {platform::ToUtf8(path)});
+    }
+    std::string file = ContentOf(File());
+    const Start soundStart = MeasuredStart(m_folder.Path(), values);
+    // The index's root, as a torn write leaves it, so that the file is salvaged.
+    const std::size_t index = RootPageOf(File(), "sqlite_autoindex_key_values_1");
+    std::fill_n(file.begin() + PageStart(index) + kPageSize / 2, kPageSize / 2, '\0');
+    Write(File(), file);
+
+    const Start start = MeasuredStart(m_folder.Path(), values);
+    RecordProperty("sound", std::to_string(soundStart.seconds) + " s, " +
+                                std::to_string(soundStart.peakMiB) + " MiB");
+    RecordProperty("a path of many parts",
+                   std::to_string(start.seconds) + " s, " + std::to_string(start.peakMiB) + " MiB");
+    EXPECT_EQ(start.kept, values.size());
+    ExpectNear(start, soundStart, file.size());
+    EXPECT_LT(fs::file_size(File()), 4 * file.size());
+    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+    Restart();
+    EXPECT_EQ(Get({path, u"deep", ""}), std::nullopt);
+}
+
 // Under a bound of the address space, which the address sanitizer's shadow memory cannot keep to.
 // Half of the values' root is lost, so that SQL reads a few values and the leaves hold the rest.
 TEST_F(SalvageFromPages, MemoryThatRunsOutInASalvageLeavesTheFileAsItIsAndPlayGoesOnWithWhatWasRead)
