@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -33,6 +34,22 @@ std::string Describe(int code, const std::optional<FailedCall>& failedCall)
     if (failedCall && (IsSystemFailure(code) || failedCall->call == FailedCall::Call::Open))
         return std::strerror(failedCall->error);
     return sqlite3_errstr(code);
+}
+
+// Of the faults that the check of a file lists, one that gives SQLite's code for a lack of memory,
+// as where a page could not be had.
+bool MeansNoMemory(std::string_view fault)
+{
+    const std::string code = std::to_string(SQLITE_NOMEM);
+    for (const std::string_view given : {"error code=", "error code "}) {
+        const std::string said = std::string(given) + code;
+        for (auto at = fault.find(said); at != fault.npos; at = fault.find(said, at + 1)) {
+            const std::size_t end = at + said.size();
+            if (end == fault.size() || !std::isdigit(static_cast<unsigned char>(fault[end])))
+                return true;
+        }
+    }
+    return false;
 }
 
 void ThrowAFailedRead(ReadWatch& reads)
@@ -90,6 +107,11 @@ DatabaseError DatabaseError::FailedOpen(std::string file, int error)
         FailedCall{.call = FailedCall::Call::Open, .file = std::move(file), .error = error});
 }
 
+DatabaseError DatabaseError::NoMemory()
+{
+    return DatabaseError(SQLITE_NOMEM);
+}
+
 // Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
 bool DatabaseError::MeansDamage() const
 {
@@ -98,7 +120,13 @@ bool DatabaseError::MeansDamage() const
 
 bool DatabaseError::MeansFailedWrite() const
 {
-    return (IsSystemFailure(m_code) || MeansFailedOpen()) && !m_failedRead && !MeansNotAFile();
+    return (IsSystemFailure(m_code) || MeansFailedOpen() || MeansNoMemory()) && !m_failedRead &&
+           !MeansNotAFile();
+}
+
+bool DatabaseError::MeansNoMemory() const
+{
+    return m_code == SQLITE_NOMEM || m_code == SQLITE_IOERR_NOMEM;
 }
 
 // As opposed to a place that cannot be written or reached, which stays so.
@@ -253,12 +281,19 @@ void Database::Execute(const char* sql, Statement::Parameters parameters)
 }
 
 // A damaged header can also mark a file as read-only, which the check itself accepts. That shows
-// only once the header has been read.
+// only once the header has been read. A page that the check could not have for want of memory is
+// a fault that it lists, and not damage.
 void Database::CheckIntegrity()
 {
     const bool openedReadOnly = IsReadOnly();
-    const bool hasFaults =
-        Query("SELECT 1 FROM pragma_integrity_check WHERE integrity_check <> 'ok'").NextRow();
+    bool hasFaults = false;
+    for (Statement faults = Query(
+             "SELECT integrity_check FROM pragma_integrity_check WHERE integrity_check <> 'ok'");
+         faults.NextRow();) {
+        if (MeansNoMemory(faults.Text(0)))
+            throw DatabaseError::NoMemory();
+        hasFaults = true;
+    }
     if (hasFaults || IsReadOnly() != openedReadOnly)
         throw DatabaseError(SQLITE_CORRUPT);
 }

@@ -32,13 +32,16 @@ public:
     static DatabaseError ReadOnly();
     // Of an open of the file, or the making of its folder, that the system failed.
     static DatabaseError FailedOpen(std::string file, int error);
+    static DatabaseError NoMemory();
 
     // As opposed to a sound file that is out of reach, locked, on a full disk or on one that fails.
     bool MeansDamage() const;
     bool MeansFailedRead() const { return m_failedRead.has_value(); }
     // The system failed another call on the file or its journal, such as a write, a sync, a
-    // deletion or an open, or the disk is full.
+    // deletion or an open, the disk is full, or memory ran out.
     bool MeansFailedWrite() const;
+    // SQLite could not have the memory that it asked for.
+    bool MeansNoMemory() const;
     // Of those, an open, which an existing file, a full disk or a lack of descriptors can fail.
     bool MeansFailedOpen() const;
     // Another connection held the file for longer than a statement waits.

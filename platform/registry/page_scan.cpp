@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -250,6 +251,7 @@ public:
         // A file whose methods are set is closed, even where opening it failed.
         m_file = opened->pMethods ? opened : nullptr;
         m_isOpen = code == SQLITE_OK && m_file;
+        m_lacksMemory = code == SQLITE_NOMEM || code == SQLITE_IOERR_NOMEM;
     }
     ~PageFile()
     {
@@ -260,6 +262,7 @@ public:
     PageFile& operator=(const PageFile&) = delete;
 
     bool IsOpen() const { return m_isOpen; }
+    bool LacksMemory() const { return m_lacksMemory; }
 
     std::uint64_t Size()
     {
@@ -296,6 +299,7 @@ private:
     std::unique_ptr<Block[]> m_storage;
     sqlite3_file* m_file = nullptr;
     bool m_isOpen = false;
+    bool m_lacksMemory = false;
 };
 
 struct Layout {
@@ -651,6 +655,8 @@ private:
 std::vector<PageRow> RowsOnLeafPages(const std::filesystem::path& file, Clock::time_point deadline)
 {
     PageFile pages(file, deadline);
+    if (pages.LacksMemory())
+        throw std::bad_alloc();
     // As with SQLite, a file that cannot be opened gives nothing.
     if (!pages.IsOpen())
         return {};

@@ -26,7 +26,7 @@ struct PageRow {
 // the order of the pages, but for the leaves that the free list names as far as it can be read.
 // Page sizes are tried where the header's is not one. It only reads, until the deadline at most,
 // with work and memory within a few times the file's size, keeps no more than the file can hold
-// of distinct rows, and throws only a read that the system fails.
+// of distinct rows, and throws only a read that the system fails, and a lack of memory.
 std::vector<PageRow> RowsOnLeafPages(const std::filesystem::path& file,
                                      std::chrono::steady_clock::time_point deadline);
 

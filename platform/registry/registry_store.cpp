@@ -336,6 +336,10 @@ bool RegistryStore::CanTryAgainAfter(const DatabaseError& error, Intent intent)
         SayOnceThatNothingIsKept(WhyNothingCanBeWritten(error));
     if (!error.MeansDamage())
         return false;
+    // A file found damaged again in a session that replaced one is not set aside once more, so
+    // that nothing that reads as damage at each call can set aside a file at each call.
+    if (m_replaced)
+        return KeepOnlyReading(error);
     try {
         return ReplaceDamaged();
     } catch (const DatabaseError& salvageError) {
@@ -441,6 +445,7 @@ bool RegistryStore::ReplaceDamaged()
     RemoveWithJournal(fresh);
     if (salvage.whole && WriteFresh(fresh, salvage, mode, m_file == m_home)) {
         if (const auto aside = PutInPlace(damaged, fresh)) {
+            m_replaced = true;
             ReportLine("the stored settings and games were damaged; a fresh file keeps the " +
                        kept + " that could still be read, and the damaged one was moved to " +
                        aside->string());
@@ -452,6 +457,7 @@ bool RegistryStore::ReplaceDamaged()
     if (const auto temporary = m_file == m_home ? TemporaryFile() : std::nullopt) {
         if (WriteFresh(*temporary, salvage, mode, false)) {
             m_file = *temporary;
+            m_replaced = true;
             ReportLine("the stored settings and games in " + m_home.string() + " are damaged" +
                        (salvage.whole ? "" : ", and memory ran out while they were read") +
                        "; what could still be read of them, " + kept +
@@ -461,6 +467,9 @@ bool RegistryStore::ReplaceDamaged()
         RemoveTemporary(*temporary);
     }
     m_cannotReplace = true;
+    // What can be read of the file itself then serves, and nothing is written to it.
+    if (!salvage.whole || m_freshLackedMemory)
+        return KeepOnlyReading(DatabaseError::NoMemory());
     return false;
 }
 
@@ -498,9 +507,10 @@ bool RegistryStore::WriteFresh(const fs::path& file, const Salvage& salvage, fs:
         database.Execute("COMMIT");
     } catch (const DatabaseError& error) {
         RemoveWithJournal(file);
+        m_freshLackedMemory |= error.MeansNoMemory();
         if (beside && error.MeansNoWriting())
             SayOnceThatNothingIsKept(cannotWrite);
-        else if (beside && error.MeansFailedWrite())
+        else if (beside && error.MeansFailedWrite() && !error.MeansNoMemory())
             SayOnceThatNothingIsKept(cannotWriteTo(error.what()));
         return false;
     }

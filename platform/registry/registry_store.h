@@ -78,6 +78,8 @@ private:
     std::optional<Database> m_database;
     State m_state = State::Usual;
     bool m_cannotReplace = false;
+    bool m_replaced = false;          // a damaged file, in this session
+    bool m_freshLackedMemory = false; // to be written
     bool m_saidNothingIsKept = false;
     bool m_saidAWriteIsLost = false;
     bool m_saidAWriteWasTriedAgain = false;

@@ -45,11 +45,14 @@ constexpr const char* kValuesFrom =
 constexpr const char* kFirstValueFrom = "SELECT rowid, path, name, type, data FROM key_values "
                                         "WHERE rowid >= ? ORDER BY rowid LIMIT 1";
 
-// Damage ends only one way of reading.
+// Damage ends only one way of reading. Memory that SQLite could not have ends the salvage as any
+// other lack of memory does.
 void ThrowIfTheSystemFailed(const DatabaseError& error)
 {
     if (error.MeansFailedRead())
         throw error;
+    if (error.MeansNoMemory())
+        throw std::bad_alloc();
 }
 
 bool IsKeyPath(std::string_view path)

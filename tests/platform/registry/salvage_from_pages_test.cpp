@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -870,6 +871,120 @@ TEST_F(SalvageFromPages, MemoryThatRunsOutInASalvageLeavesTheFileAsItIsAndPlayGo
     EXPECT_TRUE(ContentOf(File()) == file);
     EXPECT_FALSE(fs::exists(File(".damaged-1")));
     EXPECT_FALSE(fs::exists(File(".new")));
+}
+
+// The check of a whole file lists a page that it could not have among its faults. From a bound of
+// SQLite's heap at which nothing can be opened to one at which all is checked.
+TEST_F(SalvageFromPages, TheCheckOfASoundFileThatMemoryFailsFindsNoDamage)
+{
+    StoreAndClose(ValuesOfOneKey(u"Software\\Game\\many", 200, 1000, 'm'));
+    int failed = 0;
+    const sqlite3_int64 held = sqlite3_memory_used();
+    for (sqlite3_int64 room = 0; room <= 704 << 10; room += 1 << 10) {
+        sqlite3_hard_heap_limit64(held + room);
+        try {
+            platform::Database database(File());
+            database.CheckIntegrity();
+        } catch (const platform::DatabaseError& error) {
+            ++failed;
+            EXPECT_FALSE(error.MeansDamage()) << room << ": " << error.what();
+        }
+        sqlite3_hard_heap_limit64(0);
+    }
+    EXPECT_GT(failed, 0);
+}
+
+// At each bound of SQLite's heap from where a start reads nothing to where it needs none, with the
+// file sound and with half of the values' root lost.
+TEST_F(SalvageFromPages, MemoryThatSqliteCannotHaveIsNeverTakenForDamage)
+{
+    std::vector<StoredValue> values = ValuesOfOneKey(u"Software\\Game\\many", 200, 1000, 'm');
+    const std::string sound = StoreAndClose(values);
+    std::string torn = sound;
+    const std::size_t root = RootPageOf(File(), "key_values");
+    std::fill_n(torn.begin() + PageStart(root) + kPageSize / 2, kPageSize / 2, '\0');
+    const StoredValue late{u"Software\\Game\\late", u"data", "written later"};
+
+    for (const auto& [name, given] : {std::pair{"sound", sound}, {"torn", torn}}) {
+        std::size_t setAside = 0;
+        for (sqlite3_int64 bound = 64 << 10; bound <= 704 << 10; bound += 16 << 10) {
+            SCOPED_TRACE(std::string(name) + " file, SQLite's heap bound to " +
+                         std::to_string(bound));
+            for (const auto& entry : fs::directory_iterator(m_folder.Path())) {
+                if (entry.path() != File())
+                    fs::remove(entry.path());
+            }
+            Write(File(), given);
+
+            int said[2];
+            int counts[2];
+            ASSERT_EQ(pipe(said), 0);
+            ASSERT_EQ(pipe(counts), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                close(said[0]);
+                close(counts[0]);
+                if (dup2(said[1], STDERR_FILENO) < 0)
+                    _exit(EXIT_FAILURE);
+                sqlite3_hard_heap_limit64(bound);
+                // How many values are served, and how many of them wrongly.
+                std::pair<std::size_t, std::size_t> served{0, 0};
+                {
+                    const TestDevice device(TestDeviceOptions{.dataFolder = m_folder.Path()});
+                    for (const StoredValue& value : values) {
+                        if (const auto data = Get(value)) {
+                            ++served.first;
+                            served.second += *data != value.data;
+                        }
+                    }
+                    HKEY key = nullptr;
+                    if (RegCreateKeyExW(HKEY_CURRENT_USER, late.path.c_str(), 0, nullptr, 0, 0,
+                                        nullptr, &key, nullptr) == ERROR_SUCCESS) {
+                        RegSetValueExW(key, late.name.c_str(), 0, REG_BINARY, late.data.data(),
+                                       late.data.size());
+                        RegCloseKey(key);
+                    }
+                }
+                _exit(write(counts[1], &served, sizeof served) == sizeof served ? 0 : 1);
+            }
+            close(said[1]);
+            close(counts[1]);
+            std::string lines;
+            char part[512];
+            for (ssize_t length; (length = read(said[0], part, sizeof part)) > 0;)
+                lines.append(part, length);
+            close(said[0]);
+            std::pair<std::size_t, std::size_t> served{0, 0};
+            EXPECT_EQ(read(counts[0], &served, sizeof served), sizeof served);
+            close(counts[0]);
+            int status = -1;
+            waitpid(child, &status, 0);
+            ASSERT_EQ(status, 0) << lines;
+
+            EXPECT_EQ(served.second, 0);
+            EXPECT_FALSE(fs::exists(File(".damaged-2")));
+            EXPECT_FALSE(fs::exists(File(".new")));
+            if (fs::exists(File(".damaged-1"))) {
+                // Only where all that the damaged file holds was read, and then once a session.
+                ++setAside;
+                EXPECT_EQ(name, std::string("torn"));
+                EXPECT_TRUE(ContentOf(File(".damaged-1")) == given);
+                EXPECT_THAT(lines, testing::HasSubstr(" keeps the " +
+                                                      std::to_string(values.size()) + " values"));
+                EXPECT_LE(std::ranges::count(lines, '\n'), 2) << lines;
+            } else {
+                // Nothing that was not read is written over.
+                if (served.first < values.size()) {
+                    EXPECT_TRUE(ContentOf(File()) == given);
+                }
+                EXPECT_LE(std::ranges::count(lines, '\n'), 1) << lines;
+            }
+            if (served.first < values.size()) {
+                EXPECT_GE(std::ranges::count(lines, '\n'), 1);
+            }
+        }
+        RecordProperty(std::string(name) + " file set aside", std::to_string(setAside));
+    }
 }
 
 // Only the leaves lie beyond the pages that SQLite reads of a file whose values' root is lost.
