@@ -601,7 +601,8 @@ double KibibytesIn(const std::string& line)
 class CostlyFile : public SalvageFromPages {
 protected:
     // Against the sound file's start.
-    static void ExpectNear(const Start& start, const Start& sound, std::size_t fileSize)
+    static void ExpectNear(const Start& start, const Start& sound,
+                           [[maybe_unused]] std::size_t fileSize)
     {
 #ifdef __SANITIZE_ADDRESS__ // which slows the reading of a large file, and keeps what is freed
         EXPECT_LT(start.seconds, sound.seconds + 2.5);
