@@ -982,6 +982,9 @@ TEST_F(Registry, AWriteWaitsForTheHolderOfALeaseToLetGo)
 // not read then is read once there are descriptors again.
 TEST_F(Registry, ALackOfDescriptorsAtTheFirstReadLeavesTheSessionReading)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' checks of a type need descriptors of their own";
+#endif
     Store(kGame, u"data", "first");
     Restart();
     testing::internal::CaptureStderr();
