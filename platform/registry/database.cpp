@@ -5,10 +5,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <ranges>
+#include <regex>
 
 namespace platform {
 namespace {
@@ -36,20 +37,25 @@ std::string Describe(int code, const std::optional<FailedCall>& failedCall)
     return sqlite3_errstr(code);
 }
 
-// Of the faults that the check of a file lists, one that gives SQLite's code for a lack of memory,
-// as where a page could not be had.
-bool MeansNoMemory(std::string_view fault)
+// Of what the check of a file lists, what can only come of a page that it could not have for want
+// of memory: that and the pages that it therefore never reached. Names that the file holds can
+// stand in a fault, but never at the start of one, so each line is matched whole.
+bool MeansNoMemory(std::string_view faults)
 {
-    const std::string code = std::to_string(SQLITE_NOMEM);
-    for (const std::string_view given : {"error code=", "error code "}) {
-        const std::string said = std::string(given) + code;
-        for (auto at = fault.find(said); at != fault.npos; at = fault.find(said, at + 1)) {
-            const std::size_t end = at + said.size();
-            if (end == fault.size() || !std::isdigit(static_cast<unsigned char>(fault[end])))
-                return true;
-        }
+    static const std::regex kUnfetched("Page [0-9]+: unable to get the page\\. error code=" +
+                                       std::to_string(SQLITE_NOMEM));
+    static const std::regex kUnreached("Page [0-9]+( is never used|: never used)");
+    static const std::regex kHeading("\\*\\*\\* in database [a-z]+ \\*\\*\\*");
+    bool unfetched = false;
+    for (const auto line : std::views::split(faults, '\n')) {
+        const std::string text(line.begin(), line.end());
+        if (std::regex_match(text, kUnfetched))
+            unfetched = true;
+        else if (!text.empty() && !std::regex_match(text, kUnreached) &&
+                 !std::regex_match(text, kHeading))
+            return false;
     }
-    return false;
+    return unfetched;
 }
 
 void ThrowAFailedRead(ReadWatch& reads)

@@ -86,7 +86,7 @@ public:
         try {
             for (Statement rows = m_database->Query(sql); rows.NextRow();) {
                 if (rows.IsText(0) && IsKeyPath(rows.Text(0)))
-                    AddKeys(rows.Text(0), rows.IsText(1) ? rows.Text(1) : "");
+                    AddKeys(rows.Text(0), rows.IsText(1) ? rows.Text(1) : "", Stored::kInFile);
             }
         } catch (const DatabaseError& error) {
             ThrowIfTheSystemFailed(error);
@@ -117,7 +117,14 @@ public:
         bool wholeIndex = true;
         for (const char* sql : {kRowsByName, kRowsByNameBackwards})
             wholeIndex &= ReadThroughIndex(sql, indexed);
-        m_tableIsWhole = passedOver.empty() && wholeIndex && indexed == walked;
+        // Two trees that read to their ends and agree, but on nothing, or without rows that a
+        // leaf of theirs holds, have been cut alike, and the pages tell what was cut away.
+        const bool namedLeavesRead =
+            m_pageRows && std::ranges::all_of(*m_pageRows, [&](const PageRow& row) {
+                return !row.onNamedLeaf || walked.contains(row.rowId);
+            });
+        m_tableIsWhole = passedOver.empty() && wholeIndex && !walked.empty() && indexed == walked &&
+                         namedLeavesRead;
         if (!passedOver.empty() && (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead)))
             LookUpEachRowIn(passedOver);
     }
@@ -330,7 +337,7 @@ private:
 
         std::string key = Folded(path);
         // A key that is known has its parents.
-        if (!m_keys.contains(key) && !AddKeys(path, ""))
+        if (!m_keys.contains(key) && !AddKeys(path, "", Stored::kOnlyAsAPath))
             return;
         Row read{found, {name, {static_cast<DWORD>(type), std::move(data)}}};
         // Which takes nothing from what it is given when the value is there.
@@ -352,17 +359,23 @@ private:
         return read.reach < kept.reach;
     }
 
+    // Whether the key at the end of a path is one that the file stores as a key of its own.
+    enum class Stored { kInFile, kOnlyAsAPath };
+
     // Keys keep the class and spelling that were read first. Each part of a path makes a key, and
     // so a path of many parts makes keys whose memory grows as the square of its length; a path
-    // whose keys the memory left for keys cannot take is not kept. Gives whether it is.
-    bool AddKeys(std::string_view path, const std::string& keyClass)
+    // whose keys the memory left for keys cannot take is not kept. A key that the file stores is
+    // bounded by the file, and takes nothing from what is left. Gives whether it is kept.
+    bool AddKeys(std::string_view path, const std::string& keyClass, Stored stored)
     {
         const std::vector<std::string_view> keys = KeysDownTo(path);
         // Those that are known come first, since a key that is known has its parents.
         const auto known = std::ranges::find_if(
             keys, [&](std::string_view key) { return !m_keys.contains(Folded(key)); });
+        const auto drawn =
+            stored == Stored::kInFile && known != keys.end() ? keys.end() - 1 : keys.end();
         std::uintmax_t memory = 0;
-        for (auto key = known; key != keys.end(); ++key)
+        for (auto key = known; key < drawn; ++key)
             memory += kKeyMemory + 2 * key->size() + keyClass.size();
         if (memory > m_keyMemoryLeft)
             return false;

@@ -245,6 +245,88 @@ INSTANTIATE_TEST_SUITE_P(Damage, LostValuesTable, testing::ValuesIn(kLostTableCa
                              return name;
                          });
 
+struct CraftedFileCase {
+    const char* name;
+    std::function<void(const fs::path& file)> craft;
+};
+
+void EmptyAsALeaf(std::string& file, std::size_t page, char kind)
+{
+    const char empty[] = {kind, 0, 0, 0, 0, 0x10, 0, 0};
+    std::copy(std::begin(empty), std::end(empty), file.begin() + PageStart(page));
+}
+
+// Files that read as whole, or as short of memory, where only their pages hold the values.
+const CraftedFileCase kMisleadingFiles[] = {
+    {"the values' root and their index's root, emptied alike",
+     [](const fs::path& path) {
+         std::string file = ContentOf(path);
+         EmptyAsALeaf(file, RootPageOf(path, "key_values"), kTableLeaf);
+         EmptyAsALeaf(file, RootPageOf(path, "sqlite_autoindex_key_values_1"), 0x0A);
+         Write(path, file);
+     }},
+    {"a fault of the check that holds a lack of memory in a name of the file",
+     [](const fs::path& path) {
+         {
+             platform::Database database(path);
+             database.Execute("CREATE TABLE note (x)");
+             database.Execute("INSERT INTO note VALUES (NULL)");
+             database.Execute("PRAGMA writable_schema = ON");
+             database.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE note (\"x\nPage 5: "
+                              "unable to get the page. error code=7\" NOT NULL)' "
+                              "WHERE name = 'note'");
+         }
+         std::string file = ContentOf(path);
+         EmptyAsALeaf(file, RootPageOf(path, "key_values"), kTableLeaf);
+         Write(path, file);
+     }},
+    {"thirty thousand keys of one part, with their values' index lost",
+     [](const fs::path& path) {
+         {
+             platform::Database database(path);
+             database.Execute("BEGIN");
+             for (int key = 0; key < 30'000; ++key) {
+                 std::string keyPath = std::to_string(key);
+                 keyPath.append(1, '\\');
+                 database.Execute("INSERT INTO keys VALUES (?, '')", {keyPath});
+             }
+             database.Execute("COMMIT");
+         }
+         std::string file = ContentOf(path);
+         const std::size_t index = RootPageOf(path, "sqlite_autoindex_key_values_1");
+         std::fill_n(file.begin() + PageStart(index) + kPageSize / 2, kPageSize / 2, '\0');
+         Write(path, file);
+     }},
+};
+
+class MisleadingFile : public SalvageFromPages,
+                       public testing::WithParamInterface<CraftedFileCase> {};
+
+TEST_P(MisleadingFile, GivesUpEveryValueThatItsPagesHold)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    StoreAndClose(values);
+    GetParam().craft(File());
+    const std::string file = ContentOf(File());
+
+    Restart();
+    testing::internal::CaptureStderr();
+    ExpectSame(Kept(values), Expected(values));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said,
+                testing::HasSubstr(" keeps the " + std::to_string(values.size()) + " values"));
+    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crafted, MisleadingFile, testing::ValuesIn(kMisleadingFiles),
+                         [](const auto& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
 std::vector<StoredValue> ValuesOfOneKey(const std::u16string& key, int count, std::size_t size,
                                         char filler)
 {
@@ -985,6 +1067,10 @@ TEST_F(SalvageFromPages, MemoryThatSqliteCannotHaveIsNeverTakenForDamage)
             }
         }
         RecordProperty(std::string(name) + " file set aside", std::to_string(setAside));
+        // Where memory suffices, damage is still damage.
+        if (name == std::string("torn")) {
+            EXPECT_GT(setAside, 0U);
+        }
     }
 }
 
