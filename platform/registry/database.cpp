@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 #include <ranges>
-#include <regex>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -37,25 +37,47 @@ std::string Describe(int code, const std::optional<FailedCall>& failedCall)
     return sqlite3_errstr(code);
 }
 
+// "Page N" and then the tail, the whole line.
+bool IsLineOfAPage(std::string_view line, std::string_view tail)
+{
+    constexpr std::string_view kPage = "Page ";
+    if (!line.starts_with(kPage) || !line.ends_with(tail) ||
+        line.size() <= kPage.size() + tail.size())
+        return false;
+    const std::string_view number =
+        line.substr(kPage.size(), line.size() - kPage.size() - tail.size());
+    return std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+bool IsHeading(std::string_view line)
+{
+    constexpr std::string_view kBefore = "*** in database ";
+    constexpr std::string_view kAfter = " ***";
+    if (!line.starts_with(kBefore) || !line.ends_with(kAfter) ||
+        line.size() <= kBefore.size() + kAfter.size())
+        return false;
+    const std::string_view name =
+        line.substr(kBefore.size(), line.size() - kBefore.size() - kAfter.size());
+    return std::ranges::all_of(name, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
 // Of what the check of a file lists, what can only come of a page that it could not have for want
 // of memory: that and the pages that it therefore never reached. Names that the file holds can
 // stand in a fault, but never at the start of one, so each line is matched whole.
 bool MeansNoMemory(std::string_view faults)
 {
-    static const std::regex kUnfetched("Page [0-9]+: unable to get the page\\. error code=" +
-                                       std::to_string(SQLITE_NOMEM));
-    static const std::regex kUnreached("Page [0-9]+( is never used|: never used)");
-    static const std::regex kHeading("\\*\\*\\* in database [a-z]+ \\*\\*\\*");
-    bool unfetched = false;
-    for (const auto line : std::views::split(faults, '\n')) {
-        const std::string text(line.begin(), line.end());
-        if (std::regex_match(text, kUnfetched))
-            unfetched = true;
-        else if (!text.empty() && !std::regex_match(text, kUnreached) &&
-                 !std::regex_match(text, kHeading))
+    const std::string unfetched =
+        ": unable to get the page. error code=" + std::to_string(SQLITE_NOMEM);
+    bool anyUnfetched = false;
+    for (const auto part : std::views::split(faults, '\n')) {
+        const std::string_view line(part.begin(), part.end());
+        if (IsLineOfAPage(line, unfetched))
+            anyUnfetched = true;
+        else if (!line.empty() && !IsLineOfAPage(line, " is never used") &&
+                 !IsLineOfAPage(line, ": never used") && !IsHeading(line))
             return false;
     }
-    return unfetched;
+    return anyUnfetched;
 }
 
 void ThrowAFailedRead(ReadWatch& reads)
