@@ -37,28 +37,29 @@ std::string Describe(int code, const std::optional<FailedCall>& failedCall)
     return sqlite3_errstr(code);
 }
 
-// "Page N" and then the tail, the whole line.
+// The whole line is the text before, one or more characters of the kind, and the text after.
+template <class Kind>
+bool IsFilledIn(std::string_view line, std::string_view before, Kind isOfTheKind,
+                std::string_view after)
+{
+    if (!line.starts_with(before) || !line.ends_with(after) ||
+        line.size() <= before.size() + after.size())
+        return false;
+    return std::ranges::all_of(
+        line.substr(before.size(), line.size() - before.size() - after.size()), isOfTheKind);
+}
+
 bool IsLineOfAPage(std::string_view line, std::string_view tail)
 {
-    constexpr std::string_view kPage = "Page ";
-    if (!line.starts_with(kPage) || !line.ends_with(tail) ||
-        line.size() <= kPage.size() + tail.size())
-        return false;
-    const std::string_view number =
-        line.substr(kPage.size(), line.size() - kPage.size() - tail.size());
-    return std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+    return IsFilledIn(
+        line, "Page ", [](char digit) { return digit >= '0' && digit <= '9'; }, tail);
 }
 
 bool IsHeading(std::string_view line)
 {
-    constexpr std::string_view kBefore = "*** in database ";
-    constexpr std::string_view kAfter = " ***";
-    if (!line.starts_with(kBefore) || !line.ends_with(kAfter) ||
-        line.size() <= kBefore.size() + kAfter.size())
-        return false;
-    const std::string_view name =
-        line.substr(kBefore.size(), line.size() - kBefore.size() - kAfter.size());
-    return std::ranges::all_of(name, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+    return IsFilledIn(
+        line, "*** in database ", [](char letter) { return letter >= 'a' && letter <= 'z'; },
+        " ***");
 }
 
 // Of what the check of a file lists, what can only come of a page that it could not have for want

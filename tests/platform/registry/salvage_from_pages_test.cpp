@@ -77,6 +77,26 @@ std::vector<std::size_t> FreeLeavesWithCells(const std::string& file)
     return leaves;
 }
 
+std::string NameOf(const ValueSet::key_type& name)
+{
+    return platform::ToUtf8(name.first + u"\\" + name.second);
+}
+
+// Value by value, naming those lost and those whose data differs.
+void ExpectSame(const ValueSet& kept, const ValueSet& expected)
+{
+    std::vector<std::string> lost;
+    std::vector<std::string> changed;
+    for (const auto& [name, data] : expected) {
+        if (!kept.contains(name))
+            lost.push_back(NameOf(name));
+        else if (kept.at(name) != data)
+            changed.push_back(NameOf(name));
+    }
+    EXPECT_THAT(lost, testing::IsEmpty());
+    EXPECT_THAT(changed, testing::IsEmpty());
+}
+
 class SalvageFromPages : public testing::Test {
 protected:
     SalvageFromPages() { Restart(); }
@@ -147,28 +167,33 @@ protected:
         return ContentOf(File());
     }
 
+    // A start on the damaged file, which gives up every value, is set aside as it is, and is
+    // said in one line.
+    void ExpectEveryValueKeptFrom(const std::string& damaged,
+                                  const std::vector<StoredValue>& values)
+    {
+        Restart();
+        testing::internal::CaptureStderr();
+        ExpectSame(Kept(values), Expected(values));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said,
+                    testing::HasSubstr(" keeps the " + std::to_string(values.size()) + " values"));
+        EXPECT_TRUE(ContentOf(File(".damaged-1")) == damaged);
+    }
+
     TemporaryFolder m_folder;
     std::optional<TestDevice> m_device;
 };
 
-std::string NameOf(const ValueSet::key_type& name)
+// A case's name, as a test's name may be spelt.
+template <class Case>
+std::string NameOfCase(const testing::TestParamInfo<Case>& tested)
 {
-    return platform::ToUtf8(name.first + u"\\" + name.second);
-}
-
-// Value by value, naming those lost and those whose data differs.
-void ExpectSame(const ValueSet& kept, const ValueSet& expected)
-{
-    std::vector<std::string> lost;
-    std::vector<std::string> changed;
-    for (const auto& [name, data] : expected) {
-        if (!kept.contains(name))
-            lost.push_back(NameOf(name));
-        else if (kept.at(name) != data)
-            changed.push_back(NameOf(name));
-    }
-    EXPECT_THAT(lost, testing::IsEmpty());
-    EXPECT_THAT(changed, testing::IsEmpty());
+    std::string name = tested.param.name;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(c); }, '_');
+    return name;
 }
 
 struct LostTableCase {
@@ -227,23 +252,11 @@ TEST_P(LostValuesTable, KeepsEveryRecordThatTheLeavesHold)
     GetParam().damage(file, RootPageOf(File(), "key_values"));
     Write(File(), file);
 
-    Restart();
-    testing::internal::CaptureStderr();
-    ExpectSame(Kept(values), Expected(values));
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-    EXPECT_THAT(said,
-                testing::HasSubstr(" keeps the " + std::to_string(values.size()) + " values"));
-    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+    ExpectEveryValueKeptFrom(file, values);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, LostValuesTable, testing::ValuesIn(kLostTableCases),
-                         [](const auto& tested) {
-                             std::string name = tested.param.name;
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+                         NameOfCase<LostTableCase>);
 
 struct CraftedFileCase {
     const char* name;
@@ -309,23 +322,11 @@ TEST_P(MisleadingFile, GivesUpEveryValueThatItsPagesHold)
     GetParam().craft(File());
     const std::string file = ContentOf(File());
 
-    Restart();
-    testing::internal::CaptureStderr();
-    ExpectSame(Kept(values), Expected(values));
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-    EXPECT_THAT(said,
-                testing::HasSubstr(" keeps the " + std::to_string(values.size()) + " values"));
-    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+    ExpectEveryValueKeptFrom(file, values);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crafted, MisleadingFile, testing::ValuesIn(kMisleadingFiles),
-                         [](const auto& tested) {
-                             std::string name = tested.param.name;
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+                         NameOfCase<CraftedFileCase>);
 
 std::vector<StoredValue> ValuesOfOneKey(const std::u16string& key, int count, std::size_t size,
                                         char filler)
