@@ -2,6 +2,7 @@
 #include "platform/registry.h"
 #include "platform/registry/database.h"
 #include "tests/platform/registry/failing_reads.h"
+#include "tests/platform/registry/in_a_child.h"
 #include "tests/platform/registry/registry_pages.h"
 #include "tests/support/test_device.h"
 
@@ -9,7 +10,6 @@
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -684,6 +684,13 @@ double KibibytesIn(const std::string& line)
 class CostlyFile : public SalvageFromPages {
 protected:
     // Against the sound file's start.
+    // Beside the test's result, for reading the times off a run.
+    static void Record(const std::string& name, const Start& start)
+    {
+        RecordProperty(name, std::to_string(start.seconds) + " s, " +
+                                 std::to_string(start.peakMiB) + " MiB");
+    }
+
     static void ExpectNear(const Start& start, const Start& sound,
                            [[maybe_unused]] std::size_t fileSize)
     {
@@ -698,11 +705,7 @@ protected:
     // From a process of its own, so that the peak of its memory is that of this start alone.
     static Start MeasuredStart(const fs::path& folder, const std::vector<StoredValue>& values)
     {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ends[0]);
+        const ChildsRun<Start> run = InAChild([&] {
             // The peak is taken down to what the process holds now.
             if (std::ofstream peak("/proc/self/clear_refs"); !(peak << "5" << std::flush))
                 _exit(EXIT_FAILURE);
@@ -717,16 +720,11 @@ protected:
             measured.seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             measured.peakMiB = (KibibytesIn(StatusLine("VmHWM:")) - before) / 1024;
-            _exit(write(ends[1], &measured, sizeof measured) == sizeof measured ? 0 : 1);
-        }
-        close(ends[1]);
-        Start measured;
-        EXPECT_EQ(read(ends[0], &measured, sizeof measured), sizeof measured);
-        close(ends[0]);
-        int status = -1;
-        waitpid(child, &status, 0);
-        EXPECT_EQ(status, 0);
-        return measured;
+            return measured;
+        });
+        EXPECT_TRUE(run.gave);
+        EXPECT_EQ(run.status, 0);
+        return run.given;
     }
 };
 
@@ -753,8 +751,7 @@ TEST_F(CostlyFile, StartsWithinASecondOfTheSoundFileAndWithinAFewTimesItsSizeInM
         fs::remove(File(".damaged-1"));
 
         const Start start = MeasuredStart(m_folder.Path(), values);
-        RecordProperty(tried.name, std::to_string(start.seconds) + " s, " +
-                                       std::to_string(start.peakMiB) + " MiB");
+        Record(tried.name, start);
         EXPECT_EQ(start.kept, values.size());
         if (!soundStart) {
             soundStart = start;
@@ -828,10 +825,8 @@ TEST_F(CostlyFile, CellsWhoseOverflowChainsCannotHoldTheirPayloadsCostNoMoreThan
     const Start soundStart = MeasuredStart(m_folder.Path(), values);
     Write(File(), file);
     const Start start = MeasuredStart(m_folder.Path(), values);
-    RecordProperty("sound", std::to_string(soundStart.seconds) + " s, " +
-                                std::to_string(soundStart.peakMiB) + " MiB");
-    RecordProperty("crafted",
-                   std::to_string(start.seconds) + " s, " + std::to_string(start.peakMiB) + " MiB");
+    Record("sound", soundStart);
+    Record("crafted", start);
     EXPECT_EQ(start.kept, values.size());
     ExpectNear(start, soundStart, file.size());
     EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
@@ -860,10 +855,8 @@ TEST_F(CostlyFile, AValueWhosePathHasThousandsOfPartsTakesNoMoreThanAFewTimesThe
     Write(File(), file);
 
     const Start start = MeasuredStart(m_folder.Path(), values);
-    RecordProperty("sound", std::to_string(soundStart.seconds) + " s, " +
-                                std::to_string(soundStart.peakMiB) + " MiB");
-    RecordProperty("a path of many parts",
-                   std::to_string(start.seconds) + " s, " + std::to_string(start.peakMiB) + " MiB");
+    Record("sound", soundStart);
+    Record("a path of many parts", start);
     EXPECT_EQ(start.kept, values.size());
     ExpectNear(start, soundStart, file.size());
     EXPECT_LT(fs::file_size(File()), 4 * file.size());
@@ -890,16 +883,12 @@ TEST_F(SalvageFromPages, MemoryThatRunsOutInASalvageLeavesTheFileAsItIsAndPlayGo
     std::fill_n(file.begin() + PageStart(root) + kPageSize / 2, kPageSize / 2, '\0');
     Write(File(), file);
 
-    int said[2];
-    int given[2];
-    ASSERT_EQ(pipe(said), 0);
-    ASSERT_EQ(pipe(given), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(said[0]);
-        close(given[0]);
-        if (dup2(said[1], STDERR_FILENO) < 0)
-            _exit(EXIT_FAILURE);
+    // How many values are served, and whether one written later is kept for the session.
+    struct Served {
+        std::size_t values = 0;
+        bool laterKept = false;
+    };
+    const ChildsRun<Served> run = InAChild([&] {
         const TestDevice device(TestDeviceOptions{.dataFolder = m_folder.Path()});
         // Far less than the rows of the leaves take, and enough for the rest, counting what the
         // heap holds free from earlier tests.
@@ -911,36 +900,21 @@ TEST_F(SalvageFromPages, MemoryThatRunsOutInASalvageLeavesTheFileAsItIsAndPlayGo
         const rlimit tight{bound, bound};
         if (setrlimit(RLIMIT_AS, &tight) != 0)
             _exit(EXIT_FAILURE);
-        // How many values are served, and whether one written later is kept for the session. What
-        // escapes ends this process, not the tests.
-        std::pair<std::size_t, bool> served{0, false};
-        try {
-            served.first = Kept(many).size();
-            const StoredValue late{u"Software\\Game\\late", u"data", "written later"};
-            HKEY key = nullptr;
-            served.second = RegCreateKeyExW(HKEY_CURRENT_USER, late.path.c_str(), 0, nullptr, 0, 0,
-                                            nullptr, &key, nullptr) == ERROR_SUCCESS &&
-                            RegSetValueExW(key, late.name.c_str(), 0, REG_BINARY, late.data.data(),
-                                           late.data.size()) == ERROR_SUCCESS &&
-                            RegCloseKey(key) == ERROR_SUCCESS && Get(late) == late.data;
-        } catch (...) {
-            _exit(EXIT_FAILURE);
-        }
-        _exit(write(given[1], &served, sizeof served) == sizeof served ? 0 : 1);
-    }
-    close(said[1]);
-    close(given[1]);
-    std::string line;
-    char part[512];
-    for (ssize_t length; (length = read(said[0], part, sizeof part)) > 0;)
-        line.append(part, length);
-    close(said[0]);
-    std::pair<std::size_t, bool> served{0, false};
-    EXPECT_EQ(read(given[0], &served, sizeof served), sizeof served);
-    close(given[0]);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << line;
+        Served served;
+        served.values = Kept(many).size();
+        const StoredValue late{u"Software\\Game\\late", u"data", "written later"};
+        HKEY key = nullptr;
+        served.laterKept = RegCreateKeyExW(HKEY_CURRENT_USER, late.path.c_str(), 0, nullptr, 0, 0,
+                                           nullptr, &key, nullptr) == ERROR_SUCCESS &&
+                           RegSetValueExW(key, late.name.c_str(), 0, REG_BINARY, late.data.data(),
+                                          late.data.size()) == ERROR_SUCCESS &&
+                           RegCloseKey(key) == ERROR_SUCCESS && Get(late) == late.data;
+        return served;
+    });
+    const std::string& line = run.said;
+    const Served& served = run.given;
+    EXPECT_TRUE(run.gave);
+    EXPECT_EQ(run.status, 0) << line;
 
     EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
     EXPECT_THAT(line, testing::HasSubstr("in " + File().string() +
@@ -948,10 +922,10 @@ TEST_F(SalvageFromPages, MemoryThatRunsOutInASalvageLeavesTheFileAsItIsAndPlayGo
     constexpr std::string_view kOfThem = "of them, ";
     const std::size_t count = line.find(kOfThem);
     ASSERT_NE(count, line.npos) << line;
-    EXPECT_EQ(std::stoul(line.substr(count + kOfThem.size())), served.first);
-    EXPECT_GT(served.first, 0);
-    EXPECT_LT(served.first, many.size());
-    EXPECT_TRUE(served.second);
+    EXPECT_EQ(std::stoul(line.substr(count + kOfThem.size())), served.values);
+    EXPECT_GT(served.values, 0);
+    EXPECT_LT(served.values, many.size());
+    EXPECT_TRUE(served.laterKept);
     EXPECT_TRUE(ContentOf(File()) == file);
     EXPECT_FALSE(fs::exists(File(".damaged-1")));
     EXPECT_FALSE(fs::exists(File(".new")));
@@ -1000,52 +974,36 @@ TEST_F(SalvageFromPages, MemoryThatSqliteCannotHaveIsNeverTakenForDamage)
             }
             Write(File(), given);
 
-            int said[2];
-            int counts[2];
-            ASSERT_EQ(pipe(said), 0);
-            ASSERT_EQ(pipe(counts), 0);
-            const pid_t child = fork();
-            if (child == 0) {
-                close(said[0]);
-                close(counts[0]);
-                if (dup2(said[1], STDERR_FILENO) < 0)
-                    _exit(EXIT_FAILURE);
+            // How many values are served, and how many of them wrongly.
+            struct Served {
+                std::size_t values = 0;
+                std::size_t wrong = 0;
+            };
+            const ChildsRun<Served> run = InAChild([&] {
                 sqlite3_hard_heap_limit64(bound);
-                // How many values are served, and how many of them wrongly.
-                std::pair<std::size_t, std::size_t> served{0, 0};
-                {
-                    const TestDevice device(TestDeviceOptions{.dataFolder = m_folder.Path()});
-                    for (const StoredValue& value : values) {
-                        if (const auto data = Get(value)) {
-                            ++served.first;
-                            served.second += *data != value.data;
-                        }
-                    }
-                    HKEY key = nullptr;
-                    if (RegCreateKeyExW(HKEY_CURRENT_USER, late.path.c_str(), 0, nullptr, 0, 0,
-                                        nullptr, &key, nullptr) == ERROR_SUCCESS) {
-                        RegSetValueExW(key, late.name.c_str(), 0, REG_BINARY, late.data.data(),
-                                       late.data.size());
-                        RegCloseKey(key);
+                Served served;
+                const TestDevice device(TestDeviceOptions{.dataFolder = m_folder.Path()});
+                for (const StoredValue& value : values) {
+                    if (const auto data = Get(value)) {
+                        ++served.values;
+                        served.wrong += *data != value.data;
                     }
                 }
-                _exit(write(counts[1], &served, sizeof served) == sizeof served ? 0 : 1);
-            }
-            close(said[1]);
-            close(counts[1]);
-            std::string lines;
-            char part[512];
-            for (ssize_t length; (length = read(said[0], part, sizeof part)) > 0;)
-                lines.append(part, length);
-            close(said[0]);
-            std::pair<std::size_t, std::size_t> served{0, 0};
-            EXPECT_EQ(read(counts[0], &served, sizeof served), sizeof served);
-            close(counts[0]);
-            int status = -1;
-            waitpid(child, &status, 0);
-            ASSERT_EQ(status, 0) << lines;
+                HKEY key = nullptr;
+                if (RegCreateKeyExW(HKEY_CURRENT_USER, late.path.c_str(), 0, nullptr, 0, 0, nullptr,
+                                    &key, nullptr) == ERROR_SUCCESS) {
+                    RegSetValueExW(key, late.name.c_str(), 0, REG_BINARY, late.data.data(),
+                                   late.data.size());
+                    RegCloseKey(key);
+                }
+                return served;
+            });
+            const std::string& lines = run.said;
+            const Served& served = run.given;
+            EXPECT_TRUE(run.gave);
+            ASSERT_EQ(run.status, 0) << lines;
 
-            EXPECT_EQ(served.second, 0);
+            EXPECT_EQ(served.wrong, 0);
             EXPECT_FALSE(fs::exists(File(".damaged-2")));
             EXPECT_FALSE(fs::exists(File(".new")));
             if (fs::exists(File(".damaged-1"))) {
@@ -1058,12 +1016,12 @@ TEST_F(SalvageFromPages, MemoryThatSqliteCannotHaveIsNeverTakenForDamage)
                 EXPECT_LE(std::ranges::count(lines, '\n'), 2) << lines;
             } else {
                 // Nothing that was not read is written over.
-                if (served.first < values.size()) {
+                if (served.values < values.size()) {
                     EXPECT_TRUE(ContentOf(File()) == given);
                 }
                 EXPECT_LE(std::ranges::count(lines, '\n'), 1) << lines;
             }
-            if (served.first < values.size()) {
+            if (served.values < values.size()) {
                 EXPECT_GE(std::ranges::count(lines, '\n'), 1);
             }
         }
