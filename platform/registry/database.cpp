@@ -1,12 +1,10 @@
 #include "platform/registry/database.h"
 
-#include "platform/kernel/text.h"
+#include "platform/registry/key_paths.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <new>
 #include <ranges>
 #include <string_view>
@@ -17,24 +15,13 @@ namespace {
 constexpr std::chrono::milliseconds kBusyTimeout{2000};
 constexpr int kStepsBetweenClockChecks = 1000;
 
-void Check(int code, std::optional<FailedCall> failedCall = {})
+// A read that the system failed is thrown even where SQLite got past it, as what it gave may then
+// fall short of the file; another call that failed on the way to success is of no consequence.
+void Check(int code, NotingFileSystem& files, int success = SQLITE_OK)
 {
-    if (code != SQLITE_OK)
-        throw DatabaseError(code, std::move(failedCall));
-}
-
-bool IsSystemFailure(int code)
-{
-    return (code & 0xFF) == SQLITE_IOERR || code == SQLITE_FULL;
-}
-
-std::string Describe(int code, const std::optional<FailedCall>& failedCall)
-{
-    if (failedCall && !failedCall->error)
-        return "not a regular file";
-    if (failedCall && (IsSystemFailure(code) || failedCall->call == FailedCall::Call::Open))
-        return std::strerror(failedCall->error);
-    return sqlite3_errstr(code);
+    const auto noted = files.TakeNoted();
+    if (code != success || (noted && noted->call == Call::Read))
+        throw Classify(code, noted);
 }
 
 // The whole line is the text before, one or more characters of the kind, and the text after.
@@ -81,12 +68,6 @@ bool MeansNoMemory(std::string_view faults)
     return anyUnfetched;
 }
 
-void ThrowAFailedRead(ReadWatch& reads)
-{
-    if (const auto failedRead = reads.TakeFailedRead())
-        throw DatabaseError(*failedRead);
-}
-
 // Called from SQLite's C, which no exception may cross; a text that cannot be had for want of
 // memory is not a null.
 void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -108,97 +89,21 @@ void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
 
 } // namespace
 
-DatabaseError::DatabaseError(int code, std::optional<FailedCall> failedCall)
-    : std::runtime_error(Describe(code, failedCall)), m_code(code),
-      m_failedCall(std::move(failedCall))
-{
-}
-
-DatabaseError::DatabaseError(std::error_code failedRead)
-    : std::runtime_error(failedRead.message()), m_code(SQLITE_IOERR_READ), m_failedRead(failedRead)
-{
-}
-
-DatabaseError DatabaseError::CannotOpen()
-{
-    return DatabaseError(SQLITE_CANTOPEN);
-}
-
-DatabaseError DatabaseError::ReadOnly()
-{
-    return DatabaseError(SQLITE_READONLY);
-}
-
-DatabaseError DatabaseError::FailedOpen(std::string file, int error)
-{
-    return DatabaseError(
-        SQLITE_CANTOPEN,
-        FailedCall{.call = FailedCall::Call::Open, .file = std::move(file), .error = error});
-}
-
-DatabaseError DatabaseError::NoMemory()
-{
-    return DatabaseError(SQLITE_NOMEM);
-}
-
-// Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
-bool DatabaseError::MeansDamage() const
-{
-    return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR;
-}
-
-bool DatabaseError::MeansFailedWrite() const
-{
-    return (IsSystemFailure(m_code) || MeansFailedOpen() || MeansNoMemory()) && !m_failedRead &&
-           !MeansNotAFile();
-}
-
-bool DatabaseError::MeansNoMemory() const
-{
-    return m_code == SQLITE_NOMEM || m_code == SQLITE_IOERR_NOMEM;
-}
-
-// As opposed to a place that cannot be written or reached, which stays so.
-bool DatabaseError::MeansFailedOpen() const
-{
-    return m_failedCall && m_failedCall->call == FailedCall::Call::Open &&
-           IsPassingFailure(m_failedCall->error);
-}
-
-bool DatabaseError::MeansBusy() const
-{
-    return (m_code & 0xFF) == SQLITE_BUSY;
-}
-
-bool DatabaseError::MeansNoWriting() const
-{
-    return (m_code == SQLITE_CANTOPEN || m_code == SQLITE_READONLY || m_code == SQLITE_PERM) &&
-           !MeansFailedOpen();
-}
-
-bool DatabaseError::MeansReadOnlyFile() const
-{
-    return m_code == SQLITE_READONLY;
-}
-
-Statement::Statement(sqlite3* connection, ReadWatch& reads, const char* sql, Parameters parameters)
-    : m_statement(nullptr, sqlite3_finalize), m_reads(&reads)
+Statement::Statement(sqlite3* connection, NotingFileSystem& files, const char* sql,
+                     Parameters parameters)
+    : m_statement(nullptr, sqlite3_finalize), m_files(&files)
 {
     sqlite3_stmt* statement = nullptr;
     const int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
     m_statement.reset(statement);
-    ThrowAFailedRead(reads);
-    Check(code, reads.TakeFailedCall());
+    Check(code, files);
     BindAll(parameters);
 }
 
 bool Statement::NextRow()
 {
     const int code = sqlite3_step(m_statement.get());
-    ThrowAFailedRead(*m_reads);
-    auto failedCall = m_reads->TakeFailedCall();
-    if (code != SQLITE_ROW && code != SQLITE_DONE)
-        throw DatabaseError(code, std::move(failedCall));
+    Check(code, *m_files, code == SQLITE_ROW ? SQLITE_ROW : SQLITE_DONE);
     return code == SQLITE_ROW;
 }
 
@@ -257,18 +162,19 @@ void Statement::BindAll(Parameters parameters)
 
 void Statement::Bind(int index, DWORD number)
 {
-    Check(sqlite3_bind_int64(m_statement.get(), index, number));
+    Check(sqlite3_bind_int64(m_statement.get(), index, number), *m_files);
 }
 
 void Statement::Bind(int index, std::int64_t number)
 {
-    Check(sqlite3_bind_int64(m_statement.get(), index, number));
+    Check(sqlite3_bind_int64(m_statement.get(), index, number), *m_files);
 }
 
 void Statement::Bind(int index, std::string_view text)
 {
     Check(sqlite3_bind_text64(m_statement.get(), index, text.data(), text.size(), SQLITE_TRANSIENT,
-                              SQLITE_UTF8));
+                              SQLITE_UTF8),
+          *m_files);
 }
 
 // No bytes may well have no address, which would be bound as NULL.
@@ -276,7 +182,8 @@ void Statement::Bind(int index, std::span<const BYTE> bytes)
 {
     Check(bytes.empty() ? sqlite3_bind_zeroblob(m_statement.get(), index, 0)
                         : sqlite3_bind_blob64(m_statement.get(), index, bytes.data(), bytes.size(),
-                                              SQLITE_TRANSIENT));
+                                              SQLITE_TRANSIENT),
+          *m_files);
 }
 
 Database::Database(const std::filesystem::path& file, Access access)
@@ -287,21 +194,21 @@ Database::Database(const std::filesystem::path& file, Access access)
                           ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW
                           : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_reads.FileSystem());
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_files.Name());
     m_connection.reset(connection);
-    ThrowAFailedRead(m_reads);
-    Check(code, m_reads.TakeFailedCall());
+    Check(code, m_files);
     WaitWhileBusy(kBusyTimeout);
     Check(sqlite3_create_function_v2(connection, "folded", 1,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                     Fold, nullptr, nullptr, nullptr));
+                                     Fold, nullptr, nullptr, nullptr),
+          m_files);
 }
 
 Statement Database::Query(const char* sql, Statement::Parameters parameters)
 {
     if (IsPastDeadline())
-        throw DatabaseError(SQLITE_INTERRUPT);
-    return {m_connection.get(), m_reads, sql, parameters};
+        throw Classify(SQLITE_INTERRUPT, {});
+    return {m_connection.get(), m_files, sql, parameters};
 }
 
 void Database::Execute(const char* sql, Statement::Parameters parameters)
@@ -320,11 +227,11 @@ void Database::CheckIntegrity()
              "SELECT integrity_check FROM pragma_integrity_check WHERE integrity_check <> 'ok'");
          faults.NextRow();) {
         if (MeansNoMemory(faults.Text(0)))
-            throw DatabaseError::NoMemory();
+            throw Classify(SQLITE_NOMEM, {});
         hasFaults = true;
     }
     if (hasFaults || IsReadOnly() != openedReadOnly)
-        throw DatabaseError(SQLITE_CORRUPT);
+        throw Classify(SQLITE_CORRUPT, {});
 }
 
 bool Database::IsReadOnly() const
@@ -334,7 +241,7 @@ bool Database::IsReadOnly() const
 
 void Database::WaitWhileBusy(std::chrono::milliseconds longest)
 {
-    Check(sqlite3_busy_timeout(m_connection.get(), static_cast<int>(longest.count())));
+    Check(sqlite3_busy_timeout(m_connection.get(), static_cast<int>(longest.count())), m_files);
 }
 
 void Database::SetDeadline(std::chrono::steady_clock::time_point deadline)
@@ -349,36 +256,6 @@ void Database::SetDeadline(std::chrono::steady_clock::time_point deadline)
 bool Database::IsPastDeadline() const
 {
     return m_deadline && std::chrono::steady_clock::now() > *m_deadline;
-}
-
-bool IsPassingFailure(int error)
-{
-    switch (error) {
-    case EIO:
-    case ENOSPC:
-    case EDQUOT:
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM:
-    case EAGAIN:
-    case EINTR:
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::string Folded(std::string_view text)
-{
-    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string folded(text);
-        for (char& c : folded) {
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        }
-        return folded;
-    }
-    return ToUtf8(ToUpper(FromUtf8(text)));
 }
 
 } // namespace platform

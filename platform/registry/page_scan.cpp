@@ -1,7 +1,7 @@
 #include "platform/registry/page_scan.h"
 
 #include "platform/registry/database.h"
-#include "platform/registry/read_watch.h"
+#include "platform/registry/noting_file_system.h"
 
 #include <sqlite3.h>
 
@@ -239,7 +239,7 @@ public:
     PageFile(const std::filesystem::path& file, Clock::time_point deadline)
         : m_name(file.string() + std::string(2, '\0')), m_deadline(deadline)
     {
-        sqlite3_vfs* vfs = sqlite3_vfs_find(m_watch.FileSystem());
+        sqlite3_vfs* vfs = sqlite3_vfs_find(m_files.Name());
         if (!vfs)
             return;
         const std::size_t blocks =
@@ -268,7 +268,7 @@ public:
     {
         sqlite3_int64 size = 0;
         if (m_file->pMethods->xFileSize(m_file, &size) != SQLITE_OK || size < 0)
-            throw DatabaseError(LastError());
+            throw Classify(FailedAt(Call::Look));
         return static_cast<std::uint64_t>(size);
     }
 
@@ -280,20 +280,20 @@ public:
         const int code = m_file->pMethods->xRead(m_file, into.data(), static_cast<int>(into.size()),
                                                  static_cast<sqlite3_int64>(offset));
         if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ)
-            throw DatabaseError(m_watch.TakeFailedRead().value_or(LastError()));
+            throw Classify(m_files.TakeNoted().value_or(FailedAt(Call::Read)));
     }
 
 private:
     using Block = std::max_align_t;
 
-    std::error_code LastError()
+    FailedCall FailedAt(Call call)
     {
         int error = 0;
         m_file->pMethods->xFileControl(m_file, SQLITE_FCNTL_LAST_ERRNO, &error);
-        return {error ? error : EIO, std::generic_category()};
+        return {.call = call, .file = m_name.c_str(), .error = error ? error : EIO};
     }
 
-    ReadWatch m_watch; // outlives the file
+    NotingFileSystem m_files; // outlives the file
     const std::string m_name;
     const Clock::time_point m_deadline;
     std::unique_ptr<Block[]> m_storage;

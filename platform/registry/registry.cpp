@@ -33,7 +33,7 @@ LONG Registry::Call(Operation operation)
         return ERROR_SUCCESS;
     } catch (const RegistryError& error) {
         return error.code;
-    } catch (const DatabaseError&) {
+    } catch (const StoreError&) {
         return ERROR_REGISTRY_IO_FAILED;
     }
 }
@@ -66,7 +66,7 @@ void Registry::Delete(HKEY parent, std::u16string_view subKey)
     m_store.DeleteTree(path);
     const std::string folded = Folded(path);
     for (auto& [handle, key] : m_openKeys)
-        key.deleted |= key.folded.starts_with(folded);
+        key.deleted |= LiesBelow(key.folded, folded);
 }
 
 RegistryValue Registry::Query(HKEY handle, std::u16string_view name)
@@ -129,7 +129,7 @@ bool Registry::HasKey(const std::string& path)
 {
     const std::string folded = Folded(path);
     return m_store.HasKey(path) || std::ranges::any_of(m_openKeys, [&](const auto& entry) {
-               return !entry.second.deleted && entry.second.folded.starts_with(folded);
+               return !entry.second.deleted && LiesBelow(entry.second.folded, folded);
            });
 }
 

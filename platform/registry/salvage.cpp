@@ -1,10 +1,13 @@
 #include "platform/registry/salvage.h"
 
+#include "platform/registry/database.h"
+#include "platform/registry/key_paths.h"
 #include "platform/registry/page_scan.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -47,18 +50,12 @@ constexpr const char* kFirstValueFrom = "SELECT rowid, path, name, type, data FR
 
 // Damage ends only one way of reading. Memory that SQLite could not have ends the salvage as any
 // other lack of memory does.
-void ThrowIfTheSystemFailed(const DatabaseError& error)
+void ThrowIfTheSystemFailed(const StoreError& error)
 {
-    if (error.MeansFailedRead())
+    if (error.Kind() == Failure::FailedRead)
         throw error;
-    if (error.MeansNoMemory())
+    if (error.Kind() == Failure::NoMemory)
         throw std::bad_alloc();
-}
-
-bool IsKeyPath(std::string_view path)
-{
-    return !path.empty() && path.front() != kKeySeparator && path.back() == kKeySeparator &&
-           path.find(std::string{kKeySeparator, kKeySeparator}) == path.npos;
 }
 
 // How a row was reached, the surest first. Of copies found on the pages, one on a leaf that an
@@ -88,7 +85,7 @@ public:
                 if (rows.IsText(0) && IsKeyPath(rows.Text(0)))
                     AddKeys(rows.Text(0), rows.IsText(1) ? rows.Text(1) : "", Stored::kInFile);
             }
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
         }
     }
@@ -184,7 +181,7 @@ private:
         try {
             for (Statement rows = m_database->Query(sql); rows.NextRow();)
                 rowIds.push_back(rows.Integer(0));
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
             whole = false;
         }
@@ -231,7 +228,7 @@ private:
             Statement row = m_database->Query(kValueAt, {rowId});
             if (row.NextRow())
                 AddValue(row);
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
         }
     }
@@ -250,7 +247,7 @@ private:
                 failsAt = std::max(failsAt, rowId + 1);
             }
             return std::nullopt;
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
             return failsAt;
         }
@@ -288,7 +285,7 @@ private:
         try {
             m_database->Query(kFirstValueFrom, {first}).NextRow();
             return true;
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
             return false;
         }
@@ -301,7 +298,7 @@ private:
             Statement row = m_database->Query("SELECT max(rowid) FROM key_values");
             if (row.NextRow() && row.IsInteger(0))
                 highest = std::max(highest, row.Integer(0));
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
         }
         return highest;
@@ -410,7 +407,7 @@ Salvage SalvageFrom(const std::filesystem::path& file)
             salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path");
             salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path DESC");
             salvager.ReadValues(file);
-        } catch (const DatabaseError& error) {
+        } catch (const StoreError& error) {
             ThrowIfTheSystemFailed(error);
             // The file does not open as a database.
             salvager.ReadLeafPages(file);

@@ -1,8 +1,10 @@
 // What can still be read of a damaged registry file.
 #pragma once
 
-#include "platform/registry/registry_store.h"
+#include "platform/registry/values.h"
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {

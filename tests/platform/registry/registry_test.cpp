@@ -494,7 +494,7 @@ ValueSet ReadableBySqlite(const fs::path& file, const std::vector<StoredValue>& 
                                           {path, name});
                 if (row.NextRow())
                     take(row);
-            } catch (const platform::DatabaseError&) {
+            } catch (const platform::StoreError&) {
             }
         }
         // Each value was written once, so their rows are numbered from 1 on.
@@ -504,13 +504,13 @@ ValueSet ReadableBySqlite(const fs::path& file, const std::vector<StoredValue>& 
                     "SELECT path, name, type, data FROM key_values WHERE rowid = ?", {rowId});
                 if (row.NextRow())
                     take(row);
-            } catch (const platform::DatabaseError&) {
+            } catch (const platform::StoreError&) {
             }
         }
         for (auto rows = database.Query("SELECT path, name, type, data FROM key_values");
              rows.NextRow();)
             take(rows);
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::StoreError&) {
     }
     return readable;
 }

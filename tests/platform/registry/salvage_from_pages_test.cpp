@@ -943,9 +943,9 @@ TEST_F(SalvageFromPages, TheCheckOfASoundFileThatMemoryFailsFindsNoDamage)
         try {
             platform::Database database(File());
             database.CheckIntegrity();
-        } catch (const platform::DatabaseError& error) {
+        } catch (const platform::StoreError& error) {
             ++failed;
-            EXPECT_FALSE(error.MeansDamage()) << room << ": " << error.what();
+            EXPECT_NE(error.Kind(), platform::Failure::Damage) << room << ": " << error.what();
         }
         sqlite3_hard_heap_limit64(0);
     }

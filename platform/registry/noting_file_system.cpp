@@ -1,4 +1,6 @@
-#include "platform/registry/read_watch.h"
+#include "platform/registry/noting_file_system.h"
+
+#include "platform/registry/regular_opens.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -7,36 +9,33 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <mutex>
-#include <thread>
 
 namespace platform {
 
 // Each begins with what SQLite knows of it, so that SQLite's pointer leads to the rest.
-struct WatchedFileSystem {
+struct NotedFileSystem {
     sqlite3_vfs vfs;
     sqlite3_vfs* below;
 };
 
 namespace {
 
-struct WatchedFile {
+struct NotedFile {
     sqlite3_file file;
     sqlite3_file* below; // in the same block, after this
-    ReadWatch* watch;
+    NotingFileSystem* notes;
     const char* name; // SQLite's, which lasts until the file is closed
 };
 
 sqlite3_vfs* Below(sqlite3_vfs* vfs)
 {
-    return reinterpret_cast<WatchedFileSystem*>(vfs)->below;
+    return reinterpret_cast<NotedFileSystem*>(vfs)->below;
 }
 
 sqlite3_file* Below(sqlite3_file* file)
 {
-    return reinterpret_cast<WatchedFile*>(file)->below;
+    return reinterpret_cast<NotedFile*>(file)->below;
 }
 
 const sqlite3_io_methods* Methods(sqlite3_file* file)
@@ -51,100 +50,20 @@ bool IsFailedRead(int code)
     return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS;
 }
 
-ReadWatch& WatchOf(sqlite3_file* file)
+NotingFileSystem& NotesOf(sqlite3_file* file)
 {
-    return *reinterpret_cast<WatchedFile*>(file)->watch;
+    return *reinterpret_cast<NotedFile*>(file)->notes;
 }
 
-ReadWatch& WatchOf(sqlite3_vfs* vfs)
+NotingFileSystem& NotesOf(sqlite3_vfs* vfs)
 {
-    return *static_cast<ReadWatch*>(vfs->pAppData);
+    return *static_cast<NotingFileSystem*>(vfs->pAppData);
 }
 
 std::string NameOf(sqlite3_file* file)
 {
-    const char* name = reinterpret_cast<WatchedFile*>(file)->name;
+    const char* name = reinterpret_cast<NotedFile*>(file)->name;
     return name ? name : "";
-}
-
-// Looked at without being opened, since opening a FIFO waits for its other end, and where the
-// user's links lead, as SQLite opens it.
-bool IsMissingOrRegular(const char* name)
-{
-    struct stat status {};
-    return stat(name, &status) != 0 || S_ISREG(status.st_mode);
-}
-
-using SystemOpen = int (*)(const char*, int, int);
-SystemOpen g_systemOpen = nullptr;
-// Of the first open that failed since one of SQLite's began, which may try another way after it
-// and leave that way's error.
-thread_local int t_firstOpenError = 0;
-
-constexpr std::chrono::milliseconds kFirstPause{1};
-constexpr std::chrono::milliseconds kLongestPause{50};
-constexpr std::chrono::seconds kLongestLeaseBreak{2};
-
-// An open that does not wait fails while another holds a lease on the file, though the system asks
-// the holder to let go of it; an open that waits would wait for that.
-int OpenThroughLeases(SystemOpen open, const char* name, int flags, int mode)
-{
-    int file = open(name, flags | O_NONBLOCK, mode);
-    const auto deadline = std::chrono::steady_clock::now() + kLongestLeaseBreak;
-    for (auto pause = kFirstPause;
-         file < 0 && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline;
-         pause = std::min(pause * 2, kLongestPause)) {
-        std::this_thread::sleep_for(pause);
-        file = open(name, flags | O_NONBLOCK, mode);
-    }
-    return file;
-}
-
-// What is looked at before an open can be replaced before the open, by whoever may write the
-// folder, so every file is opened without waiting, and a FIFO or socket is refused.
-int OpenWithoutWaiting(const char* name, int flags, int mode)
-{
-    const int file = OpenThroughLeases(g_systemOpen, name, flags, mode);
-    if (file < 0 || (flags & O_NONBLOCK))
-        return file;
-    struct stat status {};
-    int error = 0;
-    if (fstat(file, &status) != 0)
-        error = errno;
-    else if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
-        error = ENXIO;
-    else if (const int got = fcntl(file, F_GETFL);
-             got < 0 || fcntl(file, F_SETFL, got & ~O_NONBLOCK) != 0)
-        error = errno;
-    if (error == 0)
-        return file;
-    close(file);
-    errno = error;
-    return -1;
-}
-
-int OpenNotingTheFirstError(const char* name, int flags, int mode)
-{
-    const int file = OpenWithoutWaiting(name, flags, mode);
-    if (file < 0 && t_firstOpenError == 0)
-        t_firstOpenError = errno;
-    return file;
-}
-
-// For every connection of the process, since SQLite's unix file system has one table of calls.
-// Where this build does not let the call be replaced, the look before each open still holds.
-void OpenFilesWithoutWaiting(sqlite3_vfs* unix)
-{
-    static std::once_flag once;
-    std::call_once(once, [unix] {
-        if (unix->iVersion < 3 || !unix->xGetSystemCall || !unix->xSetSystemCall)
-            return;
-        g_systemOpen = reinterpret_cast<SystemOpen>(unix->xGetSystemCall(unix, "open"));
-        if (g_systemOpen && unix->xSetSystemCall(unix, "open",
-                                                 reinterpret_cast<sqlite3_syscall_ptr>(
-                                                     OpenNotingTheFirstError)) != SQLITE_OK)
-            g_systemOpen = nullptr;
-    });
 }
 
 int LastError(sqlite3_file* file)
@@ -158,7 +77,7 @@ int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset)
 {
     const int code = Methods(file)->xRead(Below(file), buffer, size, offset);
     if (IsFailedRead(code))
-        WatchOf(file).NoteFailedRead(std::error_code(LastError(file), std::generic_category()));
+        NotesOf(file).Note({.call = Call::Read, .file = NameOf(file), .error = LastError(file)});
     return code;
 }
 
@@ -166,15 +85,31 @@ int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset)
 int NotingFailedWrite(sqlite3_file* file, int code)
 {
     if ((code & 0xFF) == SQLITE_IOERR || code == SQLITE_FULL) {
-        WatchOf(file).NoteFailedCall({.call = FailedCall::Call::Write,
-                                      .file = NameOf(file),
-                                      .error = code == SQLITE_FULL ? ENOSPC : LastError(file)});
+        NotesOf(file).Note({.call = Call::Write,
+                            .file = NameOf(file),
+                            .error = code == SQLITE_FULL ? ENOSPC : LastError(file)});
     }
     return code;
 }
 
+// The unix file system takes a lock that the system has none of to give for one that another
+// holds, and would wait for it as long as a statement waits; it keeps no error for either.
+int Lock(sqlite3_file* file, int lock)
+{
+    errno = 0;
+    const int code = Methods(file)->xLock(Below(file), lock);
+    const int error = errno;
+    if (code == SQLITE_BUSY && error == ENOLCK) {
+        NotesOf(file).Note({.call = Call::Lock, .file = NameOf(file), .error = error});
+        return SQLITE_IOERR_LOCK;
+    }
+    if ((code & 0xFF) == SQLITE_IOERR)
+        NotesOf(file).Note({.call = Call::Lock, .file = NameOf(file), .error = LastError(file)});
+    return code;
+}
+
 // Version 2 has no memory mapping, so that every read goes through Read.
-const sqlite3_io_methods kWatchedFileMethods = {
+const sqlite3_io_methods kNotedFileMethods = {
     .iVersion = 2,
     .xClose = [](sqlite3_file* file) { return Methods(file)->xClose(Below(file)); },
     .xRead = Read,
@@ -192,7 +127,7 @@ const sqlite3_io_methods kWatchedFileMethods = {
         },
     .xFileSize = [](sqlite3_file* file,
                     sqlite3_int64* size) { return Methods(file)->xFileSize(Below(file), size); },
-    .xLock = [](sqlite3_file* file, int lock) { return Methods(file)->xLock(Below(file), lock); },
+    .xLock = Lock,
     .xUnlock = [](sqlite3_file* file,
                   int lock) { return Methods(file)->xUnlock(Below(file), lock); },
     .xCheckReservedLock =
@@ -225,33 +160,31 @@ const sqlite3_io_methods kWatchedFileMethods = {
 // included. A file that it makes for itself has no name.
 int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* openedWith)
 {
-    auto& watched = *reinterpret_cast<WatchedFile*>(file);
-    watched.below = reinterpret_cast<sqlite3_file*>(&watched + 1);
-    watched.watch = &WatchOf(vfs);
-    watched.name = name;
+    auto& noted = *reinterpret_cast<NotedFile*>(file);
+    noted.below = reinterpret_cast<sqlite3_file*>(&noted + 1);
+    noted.notes = &NotesOf(vfs);
+    noted.name = name;
     // SQLite closes a file whose methods are set, even where opening it failed.
-    watched.file.pMethods = nullptr;
+    noted.file.pMethods = nullptr;
     if (name && !IsMissingOrRegular(name)) {
-        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open, .file = name});
+        NotesOf(vfs).Note({.call = Call::Open, .file = name});
         return SQLITE_CANTOPEN;
     }
-    t_firstOpenError = 0;
-    const int code = Below(vfs)->xOpen(Below(vfs), name, watched.below, flags, openedWith);
+    TakeFirstOpenError();
+    const int code = Below(vfs)->xOpen(Below(vfs), name, noted.below, flags, openedWith);
+    const int firstError = TakeFirstOpenError();
     // The unix file system tries again to open for reading only, or gives this where the system
     // refused with EACCES, and either way leaves another error.
-    const int error = t_firstOpenError                    ? t_firstOpenError
-                      : code == SQLITE_READONLY_DIRECTORY ? EACCES
-                                                          : errno;
-    watched.file.pMethods = watched.below->pMethods ? &kWatchedFileMethods : nullptr;
+    const int error = firstError ? firstError : code == SQLITE_READONLY_DIRECTORY ? EACCES : errno;
+    noted.file.pMethods = noted.below->pMethods ? &kNotedFileMethods : nullptr;
     if (code == SQLITE_OK)
         return code;
     // Refused below, as something other than a file put in place of the one that was looked at.
     if (name && !IsMissingOrRegular(name))
-        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open, .file = name});
+        NotesOf(vfs).Note({.call = Call::Open, .file = name});
     else
-        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Open,
-                                     .file = name ? name : "",
-                                     .error = error ? error : EIO});
+        NotesOf(vfs).Note(
+            {.call = Call::Open, .file = name ? name : "", .error = error ? error : EIO});
     return code;
 }
 
@@ -259,19 +192,18 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
 int Delete(sqlite3_vfs* vfs, const char* name, int sync)
 {
     if (!IsMissingOrRegular(name)) {
-        WatchOf(vfs).NoteFailedCall({.call = FailedCall::Call::Delete, .file = name});
+        NotesOf(vfs).Note({.call = Call::Delete, .file = name});
         return SQLITE_IOERR_DELETE;
     }
     const int code = Below(vfs)->xDelete(Below(vfs), name, sync);
     const int error = errno;
     if (code != SQLITE_OK && code != SQLITE_IOERR_DELETE_NOENT) {
-        WatchOf(vfs).NoteFailedCall(
-            {.call = FailedCall::Call::Delete, .file = name, .error = error ? error : EIO});
+        NotesOf(vfs).Note({.call = Call::Delete, .file = name, .error = error ? error : EIO});
     }
     return code;
 }
 
-const sqlite3_vfs kWatchedFileSystem = {
+const sqlite3_vfs kNotingFileSystem = {
     .iVersion = 2,
     .szOsFile = 0,
     .mxPathname = 0,
@@ -314,45 +246,40 @@ const sqlite3_vfs kWatchedFileSystem = {
 
 } // namespace
 
-int OpenWithoutBlocking(const char* name, int flags)
-{
-    return OpenThroughLeases([](const char* file, int with, int) { return open(file, with); }, name,
-                             flags, 0);
-}
-
-// Each watch has a name of its own while it is registered, made from its address.
-ReadWatch::ReadWatch()
+// Each has a name of its own while it is registered, made from its address.
+NotingFileSystem::NotingFileSystem()
     : m_name("registry-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))),
-      m_fileSystem(std::make_unique<WatchedFileSystem>())
+      m_fileSystem(std::make_unique<NotedFileSystem>())
 {
     sqlite3_vfs* below = sqlite3_vfs_find(nullptr);
     sqlite3_vfs& vfs = m_fileSystem->vfs;
-    vfs = kWatchedFileSystem;
-    vfs.szOsFile = static_cast<int>(sizeof(WatchedFile)) + below->szOsFile;
+    vfs = kNotingFileSystem;
+    vfs.szOsFile = static_cast<int>(sizeof(NotedFile)) + below->szOsFile;
     vfs.mxPathname = below->mxPathname;
     vfs.zName = m_name.c_str();
     vfs.pAppData = this;
     m_fileSystem->below = below;
-    OpenFilesWithoutWaiting(below);
     // This fails only where SQLite cannot start, and opening then fails in the same way.
     sqlite3_vfs_register(&vfs, 0);
 }
 
-ReadWatch::~ReadWatch()
+NotingFileSystem::~NotingFileSystem()
 {
     sqlite3_vfs_unregister(&m_fileSystem->vfs);
 }
 
-void ReadWatch::NoteFailedRead(std::error_code error)
+std::optional<FailedCall> NotingFileSystem::TakeNoted()
 {
-    if (!m_failedRead)
-        m_failedRead = error;
+    auto failedRead = std::exchange(m_failedRead, {});
+    auto failedCall = std::exchange(m_failedCall, {});
+    return failedRead ? std::move(failedRead) : std::move(failedCall);
 }
 
-void ReadWatch::NoteFailedCall(FailedCall failed)
+void NotingFileSystem::Note(FailedCall failed)
 {
-    if (!m_failedCall)
-        m_failedCall = std::move(failed);
+    auto& first = failed.call == Call::Read ? m_failedRead : m_failedCall;
+    if (!first)
+        first = std::move(failed);
 }
 
 } // namespace platform
