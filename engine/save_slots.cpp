@@ -14,8 +14,8 @@ constexpr const WCHAR* kSizeValue = u"size";
 constexpr const WCHAR* kDataValue = u"data";
 constexpr const WCHAR* kNumberValue = u"number";
 
-// Set by a restore and cleared by the next save, so that a saved game that brings the program down
-// does so only once.
+// Set while a restore is under way, so that a saved game that brings the program down does so only
+// once. It is cleared as soon as the game stands: a save that fails later is no fault of the game.
 constexpr const WCHAR* kFailedValue = u"failed";
 constexpr BYTE kSaved = 0;
 constexpr BYTE kRestored = 1;
@@ -55,7 +55,7 @@ bool WriteSlot(int slot, const std::vector<BYTE>& data, DWORD gameNumber)
     return key.Close();
 }
 
-// Tells whether the slot may be restored; one that was not saved since its last restore is deleted.
+// Tells whether the slot may be restored; one whose last restore did not finish is deleted.
 bool MarkAsRestored(int slot)
 {
     const BYTE failed = FailedMarkOf(slot);
@@ -106,5 +106,6 @@ bool CSolEngine::LoadState()
         return false;
     if (const auto number = key.Read<DWORD>(kNumberValue))
         m_app.m_prefs.curGameNumber = *number;
+    key.Write(kFailedValue, REG_BINARY, kSaved);
     return true;
 }

@@ -167,13 +167,23 @@ TEST_F(SavedGame, KeepsItsSlotWhenACrashHasLostTheSlotsTimes)
     EXPECT_EQ(CSolEngine::FindSavedSlot(first), kSavedGameSlots - 1);
 }
 
-TEST_F(SavedGame, IsDeletedWhenRestoredAgainWithoutASave)
+// Restored again without a save between, as after a session whose saves all failed.
+TEST_F(SavedGame, IsDeletedOnlyWhenARestoreOfItDidNotFinish)
 {
     StartSmallGame();
-    for (int round = 0; round < 2; ++round) {
-        m_engine.SaveState();
-        EXPECT_TRUE(m_engine.LoadState());
-    }
+    m_engine.SaveState();
+    const Bytes sound = SavedData();
+    EXPECT_TRUE(m_engine.LoadState());
+    ASSERT_TRUE(m_engine.LoadState());
+    EXPECT_TRUE(m_engine.Capture() == sound);
+
+    // One refused after it marked the slot did not finish.
+    const auto storeSize = [](DWORD size) {
+        RegistryKey::Open(kFirstSlotTaken).Write(u"size", REG_DWORD, size);
+    };
+    storeSize(0);
+    EXPECT_FALSE(m_engine.LoadState());
+    storeSize(static_cast<DWORD>(sound.size()));
     EXPECT_FALSE(m_engine.LoadState());
     EXPECT_FALSE(RegistryKey::Open(kFirstSlotTaken).Existed());
 }

@@ -1,4 +1,5 @@
 #include "platform/registry/database.h"
+#include "tests/platform/registry/failing_reads.h"
 #include "tests/platform/registry/failing_writes.h"
 #include "tests/platform/registry/system_calls.h"
 #include "tests/shell/program_fixture.h"
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -210,14 +212,22 @@ std::map<std::u16string, std::vector<BYTE>> SavedGames()
     return games;
 }
 
+// The look for a journal to play back, and the play-back, open it without making it; a
+// transaction makes it.
+struct JournalOpenFailure {
+    bool makingToo = false;
+};
+
 using SystemOpen = int (*)(const char*, int, int);
 SystemOpen g_openBelow = nullptr;
 std::string g_failingJournal;
+JournalOpenFailure g_journalOpenFailure;
+int g_failedJournalOpens = 0;
 
-// The look for a journal to play back, and the play-back, open it without making it.
 int FailingJournalOpen(const char* name, int flags, int mode)
 {
-    if (name == g_failingJournal && !(flags & O_CREAT)) {
+    if (name == g_failingJournal && (g_journalOpenFailure.makingToo || !(flags & O_CREAT))) {
+        ++g_failedJournalOpens;
         errno = EIO;
         return -1;
     }
@@ -227,15 +237,19 @@ int FailingJournalOpen(const char* name, int flags, int mode)
 // As a failing disk fails the opens of the journal too, for as long as this lasts.
 class FailingJournalOpens {
 public:
-    explicit FailingJournalOpens(const std::filesystem::path& file)
+    explicit FailingJournalOpens(const std::filesystem::path& file, JournalOpenFailure failure = {})
     {
         g_failingJournal = file.string() + "-journal";
+        g_journalOpenFailure = failure;
+        g_failedJournalOpens = 0;
         if (!system_calls::Replace("open", g_openBelow, &FailingJournalOpen))
             throw std::runtime_error("cannot fail the opens of the journal");
     }
     ~FailingJournalOpens() { system_calls::Restore("open", g_openBelow); }
     FailingJournalOpens(const FailingJournalOpens&) = delete;
     FailingJournalOpens& operator=(const FailingJournalOpens&) = delete;
+
+    int Failed() const { return g_failedJournalOpens; }
 };
 
 // Whether the disk fails the opens of the journal as well as the writes of the file.
@@ -291,6 +305,84 @@ INSTANTIATE_TEST_SUITE_P(Startup, GameSwitchedToOnAFailingDisk, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& opensFail) {
                              return opensFail.param ? "WritesAndOpensOfTheJournal" : "Writes";
                          });
+
+// Runs the session on a disk that fails the registry's file so, and gives how many calls failed.
+using FailingDisk =
+    std::function<int(const std::filesystem::path& file, const std::function<void()>& session)>;
+
+template <class Failing, class Failure>
+FailingDisk Fail(Failure failure)
+{
+    return [failure](const std::filesystem::path& file, const std::function<void()>& session) {
+        const Failing failing(file, failure);
+        session();
+        return failing.Failed();
+    };
+}
+
+template <class Failing, class Failure>
+FailingDisk FailJournal(Failure failure)
+{
+    return [failure](const std::filesystem::path& file, const std::function<void()>& session) {
+        return Fail<Failing>(failure)(file.string() + "-journal", session);
+    };
+}
+
+struct DiskFailureCase {
+    const char* name;
+    FailingDisk failing;
+};
+
+const DiskFailureCase kDiskFailureCases[] = {
+    {"JournalOnAFullDisk", FailJournal<FailingWrites>(WriteFailure{.error = ENOSPC})},
+    {"SyncOfTheFile", Fail<FailingWrites>(WriteFailure{.call = WriteFailure::Call::Sync})},
+    {"OpenOfTheJournal", Fail<FailingJournalOpens>(JournalOpenFailure{.makingToo = true})},
+    {"DeletionOfTheJournal",
+     FailJournal<FailingWrites>(WriteFailure{.call = WriteFailure::Call::Delete, .error = EPERM})},
+    // The first read is the statistics', mid-game, and from then on nothing is written.
+    {"ReadMidGame", Fail<FailingReads>(ReadFailure{.once = true})},
+};
+
+void PrintTo(const DiskFailureCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+class GameLeftOnAFailingDisk : public ProgramTest,
+                               public testing::WithParamInterface<DiskFailureCase> {};
+
+// What was played on the failing disk is lost, but not the game as it was resumed.
+TEST_P(GameLeftOnAFailingDisk, IsResumedOnASoundOne)
+{
+    StartKlondike();
+    const auto dealt = Table();
+    TapStock();
+    const auto resumed = Table();
+    QuitAndStart();
+    ASSERT_EQ(Table(), resumed);
+
+    testing::internal::CaptureStderr();
+    const int failed = GetParam().failing(dataFolder.Path() / "registry.db", [&] {
+        Choose(MenuItem::Statistics);
+        TapBarButton(IDCANCEL);
+        TapStock();
+        Quit();
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_GT(failed, 0);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+
+    PowerOn();
+    Start();
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(Table(), resumed);
+    TapBarButton(IDM_UNDO);
+    EXPECT_EQ(Table(), dealt);
+    Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, GameLeftOnAFailingDisk, testing::ValuesIn(kDiskFailureCases),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
 {
