@@ -17,10 +17,11 @@ constexpr int kStepsBetweenClockChecks = 1000;
 
 // A read that the system failed is thrown even where SQLite got past it, as what it gave may then
 // fall short of the file; another call that failed on the way to success is of no consequence.
+// So is an open that another's lease held off, though SQLite then opened the file for reading.
 void Check(int code, NotingFileSystem& files, int success = SQLITE_OK)
 {
     const auto noted = files.TakeNoted();
-    if (code != success || (noted && noted->call == Call::Read))
+    if (code != success || (noted && (noted->call == Call::Read || MeansALeaseIsHeld(*noted))))
         throw Classify(code, noted);
 }
 
@@ -197,7 +198,7 @@ Database::Database(const std::filesystem::path& file, Access access)
     const int code = sqlite3_open_v2(file.c_str(), &connection, flags, m_files.Name());
     m_connection.reset(connection);
     Check(code, m_files);
-    WaitWhileBusy(kBusyTimeout);
+    WaitForOthers(true);
     Check(sqlite3_create_function_v2(connection, "folded", 1,
                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                      Fold, nullptr, nullptr, nullptr),
@@ -239,8 +240,9 @@ bool Database::IsReadOnly() const
     return sqlite3_db_readonly(m_connection.get(), "main") == 1;
 }
 
-void Database::WaitWhileBusy(std::chrono::milliseconds longest)
+void Database::WaitForOthers(bool wait)
 {
+    const auto longest = wait ? kBusyTimeout : std::chrono::milliseconds(0);
     Check(sqlite3_busy_timeout(m_connection.get(), static_cast<int>(longest.count())), m_files);
 }
 

@@ -68,8 +68,8 @@ public:
     // Before any other use.
     void CheckIntegrity();
     bool IsReadOnly() const;
-    // For another connection that holds the file; two seconds at first.
-    void WaitWhileBusy(std::chrono::milliseconds longest);
+    // For another connection that holds the file, two seconds at most; at first it does.
+    void WaitForOthers(bool wait);
     // Past that time, every statement fails as interrupted, one that is running included.
     void SetDeadline(std::chrono::steady_clock::time_point deadline);
     bool IsPastDeadline() const;

@@ -46,6 +46,7 @@ bool StoreError::IsSystemFailure() const
     case Failure::NoWriting:
     case Failure::ReadOnlyFile:
     case Failure::NotAFile:
+    case Failure::Moved:
     case Failure::PastDeadline:
     case Failure::Refused:
     case Failure::Unexpected:
@@ -66,6 +67,9 @@ StoreError Classify(int code, const std::optional<FailedCall>& noted)
         return {Failure::NotAFile, failed, "not a regular file"};
     if (noted && noted->call == Call::Lock)
         return {Failure::FailedLock, failed, cause};
+    // An open that does not wait gives this while another holds a lease on the file.
+    if (noted && MeansALeaseIsHeld(*noted))
+        return {Failure::Busy, failed, "through a lease that it does not let go of"};
     if (noted && noted->call == Call::Open && IsPassingFailure(noted->error))
         return {Failure::FailedOpen, failed, cause};
     if (code == SQLITE_NOMEM || code == SQLITE_IOERR_NOMEM)
@@ -76,6 +80,8 @@ StoreError Classify(int code, const std::optional<FailedCall>& noted)
         return {Failure::FailedWrite, failed, cause};
     if ((code & 0xFF) == SQLITE_BUSY)
         return {Failure::Busy, failed, cause};
+    if (code == SQLITE_READONLY_DBMOVED)
+        return {Failure::Moved, failed, cause};
     if (code == SQLITE_READONLY)
         return {Failure::ReadOnlyFile, failed, cause};
     if (code == SQLITE_CANTOPEN || code == SQLITE_PERM || (code & 0xFF) == SQLITE_READONLY)
@@ -128,6 +134,11 @@ bool IsPassingFailure(int error)
     default:
         return false;
     }
+}
+
+bool MeansALeaseIsHeld(const FailedCall& failed)
+{
+    return failed.call == Call::Open && failed.error == EWOULDBLOCK;
 }
 
 StoreError LackOfMemory()

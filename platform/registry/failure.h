@@ -21,6 +21,7 @@ enum class Failure {
     NoWriting,    // the file or its folder cannot be made or written where it is
     ReadOnlyFile, // the file is there but cannot be written
     NotAFile,     // something other than a regular file is at the place of one
+    Moved,        // the file in use was moved away or replaced since it was opened
     PastDeadline, // a statement ran past the time that it was given
     Refused,      // the store keeps nothing this session, or only reads
     Unexpected,   // an answer that the store's own statements never get
@@ -61,6 +62,9 @@ StoreError Classify(FailedCall failed);
 // An error of the system that need not come again, as opposed to one of the place: a failing or
 // full disk, a lack of descriptors or memory, a lease that another holds.
 bool IsPassingFailure(int error);
+
+// Of an open that another's lease on the file held off.
+bool MeansALeaseIsHeld(const FailedCall& failed);
 
 // The store's own: it keeps nothing this session, or only reads.
 StoreError Refusal();

@@ -177,8 +177,12 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     // refused with EACCES, and either way leaves another error.
     const int error = firstError ? firstError : code == SQLITE_READONLY_DIRECTORY ? EACCES : errno;
     noted.file.pMethods = noted.below->pMethods ? &kNotedFileMethods : nullptr;
-    if (code == SQLITE_OK)
+    if (code == SQLITE_OK) {
+        // Opened for reading only, where another's lease kept it from being opened for writing.
+        if (name && firstError == EWOULDBLOCK)
+            NotesOf(vfs).Note({.call = Call::Open, .file = name, .error = firstError});
         return code;
+    }
     // Refused below, as something other than a file put in place of the one that was looked at.
     if (name && !IsMissingOrRegular(name))
         NotesOf(vfs).Note({.call = Call::Open, .file = name});

@@ -105,13 +105,28 @@ auto RegistryStore::Run(Operation operation, Intent intent)
 }
 
 // A failure closes the file, which rolls back what was begun and lets the next try start anew.
+// Once another process has held the file off for as long as a statement waits, nothing waits for
+// it again until an operation goes through, so that a holder that never lets go costs one wait.
 template <class Operation>
 auto RegistryStore::Attempt(Operation operation)
 {
     try {
         if (!m_database)
             Open();
-        return operation(*m_database);
+        m_database->WaitForOthers(!m_heldOff && m_use == Use::Usual);
+        auto done = [&] { m_heldOff = false; };
+        if constexpr (std::is_void_v<std::invoke_result_t<Operation, Database&>>) {
+            operation(*m_database);
+            done();
+        } else {
+            auto result = operation(*m_database);
+            done();
+            return result;
+        }
+    } catch (const StoreError& error) {
+        m_heldOff |= error.Kind() == Failure::Busy;
+        m_database.reset();
+        throw;
     } catch (...) {
         m_database.reset();
         throw;
@@ -201,8 +216,24 @@ bool RegistryStore::CarryOut(const StoreError& error, Intent intent, bool triesA
     case Step::LeaveUnused:
         m_use = Use::Unused;
         return false;
+    case Step::Reopen:
+        return TakeWhatTookThePlace(intent) && triesAreLeft;
     }
     return false;
+}
+
+// The file in use was put aside while the session ran; what is now at its place serves, where it
+// is a regular file, as it would at the next start.
+bool RegistryStore::TakeWhatTookThePlace(Intent intent)
+{
+    try {
+        LookAtTheFile();
+    } catch (const StoreError& found) {
+        CarryOut(found, intent, false);
+        return false;
+    }
+    m_lines.TookThePlaceOf(m_file);
+    return true;
 }
 
 void RegistryStore::Say(Saying saying, const StoreError& error)
@@ -216,6 +247,8 @@ void RegistryStore::Say(Saying saying, const StoreError& error)
         return m_lines.CannotMake(error);
     case Saying::CannotRead:
         return m_lines.CannotRead(error, m_file, RealFile(m_file));
+    case Saying::HeldByAnother:
+        return m_lines.HeldByAnother(error, m_file);
     case Saying::CannotWrite:
         return m_lines.CannotWrite(error, m_file, RealFile(m_file));
     case Saying::WriteIsLost:
@@ -238,7 +271,7 @@ void RegistryStore::Open()
         LookAtTheFile();
     if (m_use == Use::OnlyReading) {
         m_database.emplace(m_file, Database::Access::ReadOnly);
-        m_database->WaitWhileBusy(std::chrono::milliseconds(0));
+        m_database->WaitForOthers(false);
         return;
     }
     // A folder that cannot be made where it may be later, as on a full disk; SQLite would only

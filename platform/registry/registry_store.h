@@ -44,6 +44,7 @@ private:
     // Gives whether the operation is to be tried again.
     bool CarryOut(const StoreError& error, Intent intent, bool triesAreLeft);
     void Say(Saying saying, const StoreError& error);
+    bool TakeWhatTookThePlace(Intent intent);
     void TurnToReading(const StoreError& error);
     void Open();
     void LookAtTheFile() const;
@@ -56,6 +57,7 @@ private:
     Use m_use = Use::Usual;
     bool m_cannotReplace = false;
     bool m_replaced = false; // a damaged file, in this session
+    bool m_heldOff = false;  // by another process, since the last operation that went through
     StoreLines m_lines;
 };
 

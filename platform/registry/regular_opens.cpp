@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
@@ -18,6 +19,8 @@ namespace {
 using SystemOpen = int (*)(const char*, int, int);
 
 SystemOpen g_systemOpen = nullptr;
+// A holder that did not let go once is not waited for again, until a file opens for writing.
+std::atomic<bool> g_aLeaseWasKept = false;
 thread_local int t_firstOpenError = 0;
 
 constexpr std::chrono::milliseconds kFirstPause{1};
@@ -29,13 +32,20 @@ constexpr std::chrono::seconds kLongestLeaseBreak{2};
 int OpenThroughLeases(SystemOpen open, const char* name, int flags, int mode)
 {
     int file = open(name, flags | O_NONBLOCK, mode);
-    const auto deadline = std::chrono::steady_clock::now() + kLongestLeaseBreak;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          (g_aLeaseWasKept ? std::chrono::seconds(0) : kLongestLeaseBreak);
     for (auto pause = kFirstPause;
          file < 0 && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline;
          pause = std::min(pause * 2, kLongestPause)) {
         std::this_thread::sleep_for(pause);
         file = open(name, flags | O_NONBLOCK, mode);
     }
+    const int error = errno;
+    if (file < 0 && error == EWOULDBLOCK)
+        g_aLeaseWasKept = true;
+    else if (file >= 0 && (flags & O_ACCMODE) != O_RDONLY)
+        g_aLeaseWasKept = false;
+    errno = error;
     return file;
 }
 

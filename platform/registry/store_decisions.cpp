@@ -25,6 +25,8 @@ Decision DecideWrite(const Situation& situation)
 // journal, would leave the caller with nothing, which it may write back in place of what is stored.
 Decision DecideRead(const Situation& situation)
 {
+    if (situation.failure == Failure::Busy && situation.use != Use::OnlyReading)
+        return {Step::OnlyRead, Saying::HeldByAnother};
     // A file that the system could not make held nothing to read, and may be made later.
     if (situation.failure == Failure::FailedOpen && situation.call == Call::Open &&
         !situation.fileIsThere)
@@ -71,6 +73,10 @@ Decision Decide(const Situation& situation)
         return {Step::Fail, Saying::CannotWrite};
     case Failure::Damage:
         return DecideDamage(situation);
+    // As a tool that keeps folders alike puts a copy in its place, or anyone who may write the
+    // folder puts something else there; a start would find the same.
+    case Failure::Moved:
+        return {Step::Reopen};
     case Failure::PastDeadline:
     case Failure::Refused:
     case Failure::Unexpected:

@@ -35,16 +35,18 @@ enum class Step {
     OnlyRead,    // the session only reads from now on, and a read is tried again
     Replace,     // the damaged file gives up what can be read of it, which then serves
     LeaveUnused, // the session keeps nothing
+    Reopen,      // what now stands at the file's place serves, where it is a regular file
 };
 
 // What is said of it. Each is said once in a session at most.
 enum class Saying {
     Nothing,
-    NotAFile,    // something other than a regular file is at the place of one
-    CannotMake,  // the file could not be made; nothing is kept until it can be
-    CannotRead,  // the session only reads from now on
-    CannotWrite, // the place cannot be written
-    WriteIsLost, // what was being written is lost, and the file keeps what it held
+    NotAFile,      // something other than a regular file is at the place of one
+    CannotMake,    // the file could not be made; nothing is kept until it can be
+    CannotRead,    // the session only reads from now on
+    HeldByAnother, // the session only reads from now on, as another process holds the file
+    CannotWrite,   // the place cannot be written
+    WriteIsLost,   // what was being written is lost, and the file keeps what it held
 };
 
 struct Decision {

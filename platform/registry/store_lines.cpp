@@ -104,6 +104,18 @@ void StoreLines::CannotWriteFresh(const StoreError& error, const fs::path& fresh
         NothingIsKept("cannot write to " + fresh.string() + " (" + error.what() + ")");
 }
 
+void StoreLines::HeldByAnother(const StoreError& error, const fs::path& file)
+{
+    NothingIsKept("another process holds " + file.string() + " (" + error.what() + ")");
+}
+
+void StoreLines::TookThePlaceOf(const fs::path& file)
+{
+    Once(m_saidAFileTookThePlace, "another file took the place of " + file.string() +
+                                      " while the program ran, and what is stored from now on "
+                                      "goes to it");
+}
+
 void StoreLines::WriteIsLost(const StoreError& error, const fs::path& file)
 {
     Once(m_saidAWriteIsLost, "cannot " + FailedCallOn(error, file) + " (" + error.what() +

@@ -24,6 +24,8 @@ public:
                      const std::filesystem::path& realFile);
     // Of a fresh file that was to take a damaged one's place beside it.
     void CannotWriteFresh(const StoreError& error, const std::filesystem::path& fresh);
+    void HeldByAnother(const StoreError& error, const std::filesystem::path& file);
+    void TookThePlaceOf(const std::filesystem::path& file);
     void WriteIsLost(const StoreError& error, const std::filesystem::path& file);
     void WriteSucceededWhenTriedAgain(const StoreError& first, const std::filesystem::path& file);
 
@@ -37,6 +39,7 @@ private:
     bool m_saidNothingIsKept = false;
     bool m_saidAWriteIsLost = false;
     bool m_saidAWriteWasTriedAgain = false;
+    bool m_saidAFileTookThePlace = false;
 };
 
 } // namespace platform

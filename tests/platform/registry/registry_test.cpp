@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -1196,6 +1197,78 @@ int OpenAfterTurningIntoAFIFO(const char* name, int flags, int mode)
     if (name == g_turnedIntoAFIFO && fs::remove(name))
         mkfifo(name, 0600);
     return g_openBelow(name, flags, mode);
+}
+
+// A device, as another who can write the folder could put one at the journal's place.
+int OpenAfterTurningIntoADevice(const char* name, int flags, int mode)
+{
+    if (name == g_turnedIntoAFIFO) {
+        std::error_code ignored;
+        fs::remove(name, ignored);
+        fs::create_symlink("/dev/null", name, ignored);
+    }
+    return g_openBelow(name, flags, mode);
+}
+
+TEST_F(Registry, NothingButARegularFileIsWrittenAtTheJournalsPlace)
+{
+    Store(kGame, u"data", "kept");
+    const fs::path journal = File("-journal");
+    g_turnedIntoAFIFO = journal.string();
+    ASSERT_TRUE(system_calls::Replace("open", g_openBelow, &OpenAfterTurningIntoADevice));
+    testing::internal::CaptureStderr();
+    const HKEY key = Create(kGame);
+    Set(key, u"data", "lost");
+    const LONG closed = RegCloseKey(key);
+    system_calls::Restore("open", g_openBelow);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(closed, ERROR_REGISTRY_IO_FAILED);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::EndsWith(": " + journal.string() +
+                                        " is not a regular file, so no settings, games, best "
+                                        "times or statistics will be kept this time\n"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(journal)));
+    fs::remove(journal);
+    Restart();
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+}
+
+using SystemFcntl = int (*)(int, int, ...);
+SystemFcntl g_fcntlBelow = nullptr;
+
+// As a file system that has no locks to give, or has run out of them.
+int FcntlWithoutLocks(int file, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (command == F_SETLK || command == F_SETLKW) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return g_fcntlBelow(file, command, argument);
+}
+
+TEST_F(Registry, LocksThatTheSystemRefusesAreSaidAtOnceWithTheirCause)
+{
+    Store(kGame, u"data", "kept");
+    Restart();
+    ASSERT_TRUE(system_calls::Replace("fcntl", g_fcntlBelow, &FcntlWithoutLocks));
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::string> read = Get(Create(kGame), u"data");
+    EXPECT_EQ(Create(kGame), nullptr);
+    m_device.reset();
+    const auto took = std::chrono::steady_clock::now() - start;
+    system_calls::Restore("fcntl", g_fcntlBelow);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr(File().string() + " (" + std::strerror(ENOLCK) + ")"));
+    Restart();
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
 }
 
 TEST_F(Registry, AJournalTurnedIntoAFIFOAfterItIsLookedAtIsRefusedWithoutWaiting)

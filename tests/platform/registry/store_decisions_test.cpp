@@ -54,7 +54,7 @@ const DecisionCase kDecisionCases[] = {
      {Step::Fail}},
     {"a_read_held_off_by_another_reads_only",
      Reading(Failure::Busy),
-     {Step::OnlyRead, Saying::CannotRead}},
+     {Step::OnlyRead, Saying::HeldByAnother}},
     {"a_read_short_of_memory_reads_only",
      Reading(Failure::NoMemory),
      {Step::OnlyRead, Saying::CannotRead}},
@@ -114,6 +114,9 @@ const DecisionCase kDecisionCases[] = {
      With(Writing(Failure::FailedWrite), [](Situation& s) { s.use = Use::Unused; }),
      {Step::Fail}},
     {"a_statement_past_its_time_fails", Reading(Failure::PastDeadline), {Step::Fail}},
+    {"a_file_replaced_in_the_session_gives_way_to_what_took_its_place",
+     Writing(Failure::Moved),
+     {Step::Reopen}},
 };
 
 class StoreDecision : public testing::TestWithParam<DecisionCase> {};
@@ -158,6 +161,9 @@ const ClassifyCase kClassifyCases[] = {
     {"tables_that_are_not_ours", SQLITE_ERROR, std::nullopt, Failure::Damage},
     {"not_a_database", SQLITE_NOTADB, std::nullopt, Failure::Damage},
     {"past_the_deadline", SQLITE_INTERRUPT, std::nullopt, Failure::PastDeadline},
+    {"a_file_moved_away_in_the_session", SQLITE_READONLY_DBMOVED, std::nullopt, Failure::Moved},
+    {"an_open_that_a_lease_held_off", SQLITE_OK,
+     platform::FailedCall{.call = Call::Open, .file = "f", .error = EWOULDBLOCK}, Failure::Busy},
 };
 
 class StoreFailure : public testing::TestWithParam<ClassifyCase> {};
