@@ -104,8 +104,13 @@ Statement::Statement(sqlite3* connection, NotingFileSystem& files, const char* s
 bool Statement::NextRow()
 {
     const int code = sqlite3_step(m_statement.get());
-    Check(code, *m_files, code == SQLITE_ROW ? SQLITE_ROW : SQLITE_DONE);
-    return code == SQLITE_ROW;
+    if (code == SQLITE_ROW || code == SQLITE_DONE) {
+        Check(code, *m_files, code);
+        return code == SQLITE_ROW;
+    }
+    // The extended code tells a file moved away from one that cannot be written.
+    Check(sqlite3_extended_errcode(sqlite3_db_handle(m_statement.get())), *m_files);
+    return false;
 }
 
 // What the last run ended with was thrown when it ended, so the reset's own code is not looked at.

@@ -19,9 +19,9 @@ std::string CauseOf(int code, const std::optional<FailedCall>& noted)
 }
 
 // Our statements are fixed, so SQLITE_ERROR says that the tables are not the ones we made.
-bool MeansDamage(int code)
+bool MeansDamage(int primary)
 {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
 } // namespace
@@ -74,21 +74,22 @@ StoreError Classify(int code, const std::optional<FailedCall>& noted)
         return {Failure::FailedOpen, failed, cause};
     if (code == SQLITE_NOMEM || code == SQLITE_IOERR_NOMEM)
         return {Failure::NoMemory, failed, cause};
-    if (code == SQLITE_FULL || ((code & 0xFF) == SQLITE_IOERR && IsFullDisk(failed.error)))
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && IsFullDisk(failed.error)))
         return {Failure::FullDisk, failed, cause};
-    if ((code & 0xFF) == SQLITE_IOERR)
+    if (primary == SQLITE_IOERR)
         return {Failure::FailedWrite, failed, cause};
-    if ((code & 0xFF) == SQLITE_BUSY)
+    if (primary == SQLITE_BUSY)
         return {Failure::Busy, failed, cause};
     if (code == SQLITE_READONLY_DBMOVED)
         return {Failure::Moved, failed, cause};
-    if (code == SQLITE_READONLY)
+    if (primary == SQLITE_READONLY)
         return {Failure::ReadOnlyFile, failed, cause};
-    if (code == SQLITE_CANTOPEN || code == SQLITE_PERM || (code & 0xFF) == SQLITE_READONLY)
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
         return {Failure::NoWriting, failed, cause};
-    if (MeansDamage(code))
+    if (MeansDamage(primary))
         return {Failure::Damage, failed, cause};
-    if ((code & 0xFF) == SQLITE_INTERRUPT)
+    if (primary == SQLITE_INTERRUPT)
         return {Failure::PastDeadline, failed, cause};
     return {Failure::Unexpected, failed, cause};
 }

@@ -88,12 +88,12 @@ auto RegistryStore::Run(Operation operation, Intent intent)
     for (int tries = 1;; ++tries) {
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<Operation, Database&>>) {
-                Attempt(operation);
+                Attempt(operation, intent);
                 if (triedAgainAfter)
                     m_lines.WriteSucceededWhenTriedAgain(*triedAgainAfter, m_file);
                 return;
             } else {
-                return Attempt(operation);
+                return Attempt(operation, intent);
             }
         } catch (const StoreError& error) {
             if (!CarryOut(error, intent, tries < kTriesOfAnOperation))
@@ -108,13 +108,14 @@ auto RegistryStore::Run(Operation operation, Intent intent)
 // Once another process has held the file off for as long as a statement waits, nothing waits for
 // it again until an operation goes through, so that a holder that never lets go costs one wait.
 template <class Operation>
-auto RegistryStore::Attempt(Operation operation)
+auto RegistryStore::Attempt(Operation operation, Intent intent)
 {
     try {
         if (!m_database)
             Open();
         m_database->WaitForOthers(!m_heldOff && m_use == Use::Usual);
-        auto done = [&] { m_heldOff = false; };
+        // Only a write shows that another no longer holds the file for writing.
+        auto done = [&] { m_heldOff &= intent == Intent::Read; };
         if constexpr (std::is_void_v<std::invoke_result_t<Operation, Database&>>) {
             operation(*m_database);
             done();

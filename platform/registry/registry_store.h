@@ -37,7 +37,7 @@ private:
     template <class Operation>
     auto Run(Operation operation, Intent intent);
     template <class Operation>
-    auto Attempt(Operation operation);
+    auto Attempt(Operation operation, Intent intent);
     template <class Operation>
     void Change(Operation operation);
 

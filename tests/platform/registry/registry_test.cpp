@@ -979,6 +979,172 @@ TEST_F(Registry, AWriteWaitsForTheHolderOfALeaseToLetGo)
     waitpid(holder, nullptr, 0);
 }
 
+// A tool that holds a read lease on the file and never lets go of it costs one wait at the start,
+// none at the end, and is said to hold the file.
+TEST_F(Registry, ALeaseThatIsNeverLetGoCostsOneWaitAndIsSaidAsHeldByAnother)
+{
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        signal(SIGIO, SIG_IGN);
+        const int leased = open(File().c_str(), O_RDONLY);
+        const char taken = leased >= 0 && fcntl(leased, F_SETLEASE, F_RDLCK) == 0 ? '+' : '-';
+        if (write(ends[1], &taken, 1) != 1)
+            _exit(1);
+        sleep(20);
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ends[0], &taken, 1), 1);
+    close(ends[0]);
+    close(ends[1]);
+    ASSERT_EQ(taken, '+');
+
+    Restart();
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+    const auto started = std::chrono::steady_clock::now();
+    for (const WCHAR* name : {u"one", u"two", u"three"}) {
+        const HKEY key = Create(kGame);
+        Set(key, name, "lost");
+        EXPECT_EQ(RegCloseKey(key), ERROR_REGISTRY_IO_FAILED);
+    }
+    m_device.reset();
+    const auto ended = std::chrono::steady_clock::now();
+    const std::string said = testing::internal::GetCapturedStderr();
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_LT(started - start, std::chrono::milliseconds(2600));
+    EXPECT_LT(ended - started, std::chrono::milliseconds(500));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("another process holds " + File().string() + " ("));
+}
+
+// Another that holds the file for writing through the end costs the end one wait, not one for each
+// key that it writes.
+TEST_F(Registry, AnotherThatHoldsTheFileCostsOneWaitForAllTheWritesOfAnEnd)
+{
+    Store(kGame, u"data", "kept");
+    testing::internal::CaptureStderr();
+    std::chrono::steady_clock::duration took{};
+    {
+        platform::Database holder(File());
+        holder.Execute("BEGIN IMMEDIATE");
+        const auto start = std::chrono::steady_clock::now();
+        for (const WCHAR* name : {u"one", u"two", u"three"}) {
+            const HKEY key = Create(kGame);
+            Set(key, name, "lost");
+            EXPECT_EQ(RegCloseKey(key), ERROR_REGISTRY_IO_FAILED);
+        }
+        took = std::chrono::steady_clock::now() - start;
+    }
+    Store(kGame, u"later", "kept");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(took, std::chrono::milliseconds(2600));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    Restart();
+    EXPECT_EQ(Get(Create(kGame), u"later"), "kept");
+    EXPECT_EQ(Get(Create(kGame), u"one"), std::nullopt);
+}
+
+// A hot journal whose play-back the disk fails is named in the line, as its other failures are.
+TEST_F(Registry, AJournalsFailedReadIsSaidOfTheJournal)
+{
+    Store(kGame, u"data", "kept");
+    m_device.reset();
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        platform::Database database(File());
+        database.Execute("BEGIN IMMEDIATE");
+        database.Execute("UPDATE key_values SET data = zeroblob(5000)");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    const fs::path journal = File("-journal");
+    ASSERT_TRUE(fs::exists(journal));
+
+    Restart();
+    testing::internal::CaptureStderr();
+    {
+        const FailingReads failing(journal, {});
+        EXPECT_EQ(Get(Create(kGame), u"data"), std::nullopt);
+        EXPECT_GT(failing.Failed(), 0);
+        m_device.reset();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said,
+                testing::HasSubstr("cannot read " + File().string() + " (reading " +
+                                   journal.string() + " failed: " + std::strerror(EIO) + ")"));
+    Restart();
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+}
+
+struct ReplacementCase {
+    const char* name;
+    std::function<void(const fs::path& file)> replace;
+    bool regular;
+};
+
+const ReplacementCase kReplacementCases[] = {
+    {"a_fifo",
+     [](const fs::path& file) {
+         fs::rename(file, file.string() + ".moved");
+         mkfifo(file.c_str(), 0600);
+     },
+     false},
+    {"a_link_to_a_device",
+     [](const fs::path& file) {
+         fs::rename(file, file.string() + ".moved");
+         fs::create_symlink("/dev/zero", file);
+     },
+     false},
+    {"a_regular_copy",
+     [](const fs::path& file) {
+         const fs::path copy = file.string() + ".copy";
+         fs::copy_file(file, copy);
+         fs::rename(copy, file);
+     },
+     true},
+};
+
+class ReplacedRegistry : public Registry, public testing::WithParamInterface<ReplacementCase> {};
+
+TEST_P(ReplacedRegistry, MidSessionIsSaidTrulyAndARegularFileServesFromThenOn)
+{
+    Store(kGame, u"data", "kept");
+    EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
+    GetParam().replace(File());
+    testing::internal::CaptureStderr();
+    alarm(10); // an open that waits for the FIFO's other end ends the tests
+    const HKEY key = Create(kGame);
+    Set(key, u"data", "later");
+    const LONG closed = RegCloseKey(key);
+    alarm(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    if (GetParam().regular) {
+        EXPECT_EQ(closed, ERROR_SUCCESS);
+        EXPECT_THAT(said, testing::HasSubstr("another file took the place of " + File().string()));
+        Restart();
+        EXPECT_EQ(Get(Create(kGame), u"data"), "later");
+    } else {
+        EXPECT_EQ(closed, ERROR_REGISTRY_IO_FAILED);
+        EXPECT_THAT(said, testing::HasSubstr(File().string() + " is not a regular file"));
+        EXPECT_FALSE(fs::is_regular_file(File()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replaced, ReplacedRegistry, testing::ValuesIn(kReplacementCases),
+                         [](const auto& tested) { return tested.param.name; });
+
 // Descriptors that run out at the first read leave the session only reading, and what it could
 // not read then is read once there are descriptors again.
 TEST_F(Registry, ALackOfDescriptorsAtTheFirstReadLeavesTheSessionReading)
