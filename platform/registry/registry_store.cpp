@@ -323,9 +323,11 @@ bool RegistryStore::ReplaceDamaged()
     } catch (const std::bad_alloc&) {
         salvage = {.whole = false};
     } catch (const StoreError& error) {
+        // What it gave would fall short of the file, which is left as it is for the next start.
         if (!error.IsSystemFailure())
             return false;
-        TurnToReading(error);
+        if (std::exchange(m_use, Use::OnlyReading) != Use::OnlyReading)
+            m_lines.CannotRead(error, m_file, RealFile(m_file), true);
         return true;
     }
 

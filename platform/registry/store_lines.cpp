@@ -62,12 +62,13 @@ void StoreLines::CannotMake(const StoreError& error)
                                  "); nothing is kept until it can be made");
 }
 
-// A call that failed on another file than the one in use, such as its journal, is named.
-void StoreLines::CannotRead(const StoreError& error, const fs::path& file, const fs::path& realFile)
+void StoreLines::CannotRead(const StoreError& error, const fs::path& file, const fs::path& realFile,
+                            bool nameTheCall)
 {
     std::string cause = error.what();
     if (const FailedCall& failed = error.Failed();
-        error.IsSystemFailure() && !failed.file.empty() && fs::path(failed.file) != realFile)
+        error.IsSystemFailure() && !failed.file.empty() &&
+        (nameTheCall || fs::path(failed.file) != realFile))
         cause = FailedCallOn(error, file, true) + " failed: " + cause;
     NothingIsKept("cannot read " + file.string() + " (" + cause + ")");
 }

@@ -18,8 +18,9 @@ public:
     void NothingIsKept(const std::string& because);
     void NotAFile(const StoreError& error);
     void CannotMake(const StoreError& error);
+    // The call that failed is named where it was not on the file in use, or where asked to be.
     void CannotRead(const StoreError& error, const std::filesystem::path& file,
-                    const std::filesystem::path& realFile);
+                    const std::filesystem::path& realFile, bool nameTheCall = false);
     void CannotWrite(const StoreError& error, const std::filesystem::path& file,
                      const std::filesystem::path& realFile);
     // Of a fresh file that was to take a damaged one's place beside it.
