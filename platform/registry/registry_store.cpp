@@ -227,6 +227,12 @@ bool RegistryStore::CarryOut(const StoreError& error, Intent intent, bool triesA
 // is a regular file, as it would at the next start.
 bool RegistryStore::TakeWhatTookThePlace(Intent intent)
 {
+    // A file made afresh at an empty place would hold nothing of what the moved one holds.
+    if (!Exists(m_file)) {
+        m_use = Use::Unused;
+        m_lines.NothingIsKept(m_file.string() + " was moved away while the program ran");
+        return false;
+    }
     try {
         LookAtTheFile();
     } catch (const StoreError& found) {
@@ -303,6 +309,9 @@ void RegistryStore::LookAtTheFile() const
     const int error = errno;
     if (!opened && (error == ENOENT || error == ENOTDIR))
         return;
+    // A socket cannot be opened at all.
+    if (struct stat found{}; stat(m_file.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+        throw Classify({.call = Call::Look, .file = m_file.string()});
     throw Classify({.call = Call::Look, .file = m_file.string(), .error = error});
 }
 

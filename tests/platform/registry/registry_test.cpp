@@ -13,7 +13,9 @@
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1104,6 +1106,16 @@ const ReplacementCase kReplacementCases[] = {
      [](const fs::path& file) {
          fs::rename(file, file.string() + ".moved");
          fs::create_symlink("/dev/zero", file);
+     },
+     false},
+    {"a_socket",
+     [](const fs::path& file) {
+         fs::rename(file, file.string() + ".moved");
+         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         close(listener);
      },
      false},
     {"a_regular_copy",
