@@ -73,7 +73,7 @@ std::string WhatStands(const UnfitLockFile& unfit)
     return what + " that cannot be opened to " + access + " (" + Because(unfit.refusal) + ")";
 }
 
-std::string WhoseReader(const ProcessOwner& owner)
+std::string Whose(const ProcessOwner& owner)
 {
     switch (owner.kind) {
     case ProcessOwner::Kind::AnotherUser:
@@ -85,6 +85,13 @@ std::string WhoseReader(const ProcessOwner& owner)
         break;
     }
     return {};
+}
+
+// `how` is empty for a lock held for writing.
+std::string Holds(const fs::path& dataFolder, const FoundHolder& found, const char* how)
+{
+    return WhoHolds(found.id) + Whose(found.owner) + " holds the lock on " + dataFolder.string() +
+           how + kNeitherRuns;
 }
 
 std::string Ended(const fs::path& dataFolder)
@@ -101,6 +108,8 @@ std::string NotAskedInstance(const fs::path& dataFolder, const FoundHolder& foun
     case ProcessOwner::Kind::AnotherUser:
         return "another user's instance runs on " + dataFolder.string() + kNeitherRuns;
     case ProcessOwner::Kind::HiddenByProc:
+        // The lock gave its id, so it runs in this process namespace, hidden only by /proc.
+        return Holds(dataFolder, found, "");
     case ProcessOwner::Kind::Unknown:
         break;
     }
@@ -125,8 +134,7 @@ void SayNotAsked(const fs::path& dataFolder, const FoundHolder& found)
             ReportLine(line);
         return;
     case FoundHolder::Kind::Reader:
-        ReportLine(WhoHolds(found.id) + WhoseReader(found.owner) + " holds the lock on " +
-                   dataFolder.string() + " for reading" + kNeitherRuns);
+        ReportLine(Holds(dataFolder, found, " for reading"));
         return;
     case FoundHolder::Kind::LetGo:
         ReportLine(Ended(dataFolder));

@@ -319,6 +319,18 @@ Preparation BindFolder(const fs::path& folder, const fs::path& at, bool readOnly
     };
 }
 
+// As another user, in a mount namespace of its own whose /proc hides other users' processes.
+Preparation AsUserBehindHiddenProc(uid_t user, const char* hidepid)
+{
+    return [user, hidepid] {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("proc", "/proc", "proc", 0, hidepid) != 0 || setgroups(0, nullptr) != 0 ||
+            setgid(user) != 0 || setuid(user) != 0)
+            Fail("cannot hide other users' processes");
+    };
+}
+
 // A disk of 64 KiB, in memory, which Fill leaves with no room for another block.
 class SmallDisk {
 public:
@@ -659,18 +671,36 @@ TEST_F(InstancesOfAFolder, AnotherUsersReaderIsSaidToBeTheirsAndTheLockFileIsMad
         },
         Answers::kNeverLooks);
     const Preparation own = InFoldersOfItsOwn("hidden");
+    const Preparation behindHiddenProc = AsUserBehindHiddenProc(kUser, "hidepid=2");
     const SecondStart hidden = StartSecond(usersFolder, [&] {
         own();
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("proc", "/proc", "proc", 0, "hidepid=2") != 0 || setgroups(0, nullptr) != 0 ||
-            setgid(kUser) != 0 || setuid(kUser) != 0)
-            Fail("cannot hide other users' processes");
+        behindHiddenProc();
     });
     EXPECT_EQ(hidden.outcome, SecondStart::kRaisedNothing);
     EXPECT_THAT(OnlyLine(hidden), HasSubstr("process " + std::to_string(hiddenReader.Id()) +
                                             ", whose user /proc does not show, holds the lock on " +
                                             usersFolder.string() + " for reading"));
+}
+
+// The lock gives the holder's id, so it runs in this process namespace, and only /proc hides it.
+TEST_F(InstancesOfAFolder, AnotherUsersInstanceThatProcHidesIsNamedByItsId)
+{
+    REQUIRE_ROOT();
+    const fs::path shared = m_folder.Path() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    Holder holder(shared);
+    ASSERT_TRUE(holder.Runs());
+    for (const char* hidepid : {"hidepid=1", "hidepid=2"}) {
+        SCOPED_TRACE(hidepid);
+        const SecondStart second = StartSecond(shared, AsUserBehindHiddenProc(12345, hidepid));
+        EXPECT_EQ(second.outcome, SecondStart::kRaisedNothing);
+        EXPECT_THAT(OnlyLine(second),
+                    HasSubstr("process " + std::to_string(holder.Id()) +
+                              ", whose user /proc does not show, holds the lock on " +
+                              shared.string() + ", so this one does not start"));
+        EXPECT_TRUE(holder.NotRaised());
+    }
 }
 
 // Through a path by which the folder cannot be written, its lock is only looked at.
