@@ -236,12 +236,12 @@ bool LooksLikeNode(std::span<const BYTE> page)
 class PageFile {
 public:
     // The name is followed by an empty list of parameters, as SQLite gives it.
-    PageFile(const std::filesystem::path& file, Clock::time_point deadline)
-        : m_name(file.string() + std::string(2, '\0')), m_deadline(deadline)
+    explicit PageFile(const std::filesystem::path& file)
+        : m_name(file.string() + std::string(2, '\0'))
     {
         sqlite3_vfs* vfs = sqlite3_vfs_find(m_files.Name());
         if (!vfs)
-            return;
+            throw Classify(SQLITE_ERROR, {});
         const std::size_t blocks =
             (static_cast<std::size_t>(vfs->szOsFile) + sizeof(Block) - 1) / sizeof(Block);
         m_storage = std::make_unique<Block[]>(blocks);
@@ -250,8 +250,12 @@ public:
                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, nullptr);
         // A file whose methods are set is closed, even where opening it failed.
         m_file = opened->pMethods ? opened : nullptr;
-        m_isOpen = code == SQLITE_OK && m_file;
-        m_lacksMemory = code == SQLITE_NOMEM || code == SQLITE_IOERR_NOMEM;
+        if (code != SQLITE_OK || !m_file) {
+            StoreError failed = Classify(code, m_files.TakeNoted());
+            if (m_file)
+                m_file->pMethods->xClose(m_file);
+            throw failed;
+        }
     }
     ~PageFile()
     {
@@ -261,8 +265,7 @@ public:
     PageFile(const PageFile&) = delete;
     PageFile& operator=(const PageFile&) = delete;
 
-    bool IsOpen() const { return m_isOpen; }
-    bool LacksMemory() const { return m_lacksMemory; }
+    void SetDeadline(Clock::time_point deadline) { m_deadline = deadline; }
 
     std::uint64_t Size()
     {
@@ -295,11 +298,9 @@ private:
 
     NotingFileSystem m_files; // outlives the file
     const std::string m_name;
-    const Clock::time_point m_deadline;
+    Clock::time_point m_deadline = Clock::time_point::max();
     std::unique_ptr<Block[]> m_storage;
     sqlite3_file* m_file = nullptr;
-    bool m_isOpen = false;
-    bool m_lacksMemory = false;
 };
 
 struct Layout {
@@ -321,24 +322,37 @@ public:
     {
     }
 
-    std::vector<PageRow> Rows()
+    // Gives whether the deadline came first.
+    bool ReadLayout()
     {
         try {
             m_file.Read(m_header, 0);
-            const std::uint32_t pageSize = Number16(m_header, kPageSizeAt);
-            if (pageSize == kLargestPageInHeader)
-                m_layout = LayoutFor(kLargestPage, true);
-            else if (pageSize >= kSmallestPage && pageSize < kLargestPage &&
-                     std::has_single_bit(pageSize))
-                m_layout = LayoutFor(pageSize, true);
-            else
-                m_layout = LikeliestLayout();
+            m_layout = LayoutBorneOut();
+            return false;
+        } catch (const OutOfTime&) {
+            return true;
+        }
+    }
+
+    std::uint64_t FileSize() const { return m_size; }
+    bool HeaderPageSizeHolds() const
+    {
+        return !m_layout.pageSize || m_layout.pageSize == ClaimedPageSize();
+    }
+
+    LeafRows Rows()
+    {
+        LeafRows read;
+        if (!m_layout.pageSize)
+            return read;
+        try {
             m_page.resize(m_layout.pageSize);
             m_overflow.resize(m_layout.pageSize);
-
             MapPages();
-            const std::vector<bool> free = FreePages();
+            std::vector<bool> free = FreePagesListedFrom(PageNumberAt(m_header, kFirstFreeTrunkAt));
             const std::vector<bool> named = NamedLeaves(free);
+            if (std::ranges::find(free, true) == free.end())
+                free = FreePagesOfHeadlessList(named);
             // A leaf that an inner page names takes its overflow pages before one that none names.
             for (const bool onNamedLeaf : {true, false}) {
                 for (const PageNumber leaf : m_leaves) {
@@ -347,8 +361,10 @@ public:
                 }
             }
         } catch (const OutOfTime&) {
+            read.ranOutOfTime = true;
         }
-        return std::move(m_rows);
+        read.rows = std::move(m_rows);
+        return read;
     }
 
 private:
@@ -371,9 +387,32 @@ private:
                 .pages = static_cast<PageNumber>(std::min<std::uint64_t>(pages, kHighestPage))};
     }
 
-    // The one by which the most pages read as nodes, and of those the smallest. Each block of the
-    // largest size holds whole pages of every size, so that the file is read only once.
-    Layout LikeliestLayout()
+    // Nothing where the header's is not a page size.
+    std::uint32_t ClaimedPageSize() const
+    {
+        const std::uint32_t pageSize = Number16(m_header, kPageSizeAt);
+        if (pageSize == kLargestPageInHeader)
+            return kLargestPage;
+        return pageSize >= kSmallestPage && std::has_single_bit(pageSize) ? pageSize : 0;
+    }
+
+    // The header's, where as many pages read as nodes by it as by any other size, since a damaged
+    // header can claim any; otherwise the one by which the most pages do, and of those the
+    // smallest.
+    Layout LayoutBorneOut()
+    {
+        const std::vector<std::uint64_t> nodes = NodesBySize();
+        const auto most = std::ranges::max_element(nodes);
+        const std::uint32_t claimed = ClaimedPageSize();
+        if (claimed && nodes[std::countr_zero(claimed / kSmallestPage)] == *most)
+            return LayoutFor(claimed, true);
+        return LayoutFor(kSmallestPage << (most - nodes.begin()), false);
+    }
+
+    // How many pages read as nodes by each size, from the smallest up, without what each would
+    // reserve. Each block of the largest size holds whole pages of every size, so that the file is
+    // read only once.
+    std::vector<std::uint64_t> NodesBySize()
     {
         std::vector<Layout> tried;
         for (std::uint32_t pageSize = kSmallestPage; pageSize <= kLargestPage; pageSize *= 2)
@@ -392,7 +431,7 @@ private:
                 }
             }
         }
-        return tried[std::ranges::max_element(nodes) - nodes.begin()];
+        return nodes;
     }
 
     std::span<const BYTE> ReadPage(PageNumber number, std::vector<BYTE>& page)
@@ -415,6 +454,8 @@ private:
         for (PageNumber number = 2; number <= m_layout.pages; ++number) {
             m_file.Read(m_page, std::uint64_t{number - 1} * m_layout.pageSize);
             m_next[number] = PageNumberAt(m_page, 0);
+            if (!IsNode(m_page[0]) && ListedOnTrunk(std::span(m_page).first(m_layout.usable)))
+                m_trunkLike.push_back(number);
             if (m_page[0] == kTableInterior)
                 m_interiors.push_back(number);
             if (m_page[0] != kTableLeaf)
@@ -449,30 +490,67 @@ private:
         return IsPage(number) || (number >= 2 && number <= std::min(pages, kHighestPage));
     }
 
-    // The trunks and the pages that they list, until one that cannot be a trunk.
-    std::vector<bool> FreePages()
+    // The pages that a trunk of the free list lists, where it reads as one.
+    std::optional<std::vector<PageNumber>> ListedOnTrunk(std::span<const BYTE> trunk) const
+    {
+        const std::size_t listed = PageNumberAt(trunk, kPageNumberSize);
+        if (listed > m_layout.usable / kPageNumberSize - 2)
+            return std::nullopt;
+        std::vector<PageNumber> pages(listed);
+        for (std::size_t page = 0; page < listed; ++page) {
+            pages[page] = PageNumberAt(trunk, (page + 2) * kPageNumberSize);
+            if (!CanBeListed(pages[page]))
+                return std::nullopt;
+        }
+        return pages;
+    }
+
+    // The trunks from the first and the pages that they list, until one that cannot be a trunk.
+    std::vector<bool> FreePagesListedFrom(PageNumber trunk)
     {
         std::vector<bool> free(std::size_t{m_layout.pages} + 1, false);
-        const std::size_t mostListed = m_layout.usable / kPageNumberSize - 2;
-        for (PageNumber trunk = PageNumberAt(m_header, kFirstFreeTrunkAt); trunk != 0;) {
-            if (!IsPage(trunk) || free[trunk])
-                break;
+        while (IsPage(trunk) && !free[trunk]) {
             const std::span<const BYTE> page = ReadPage(trunk, m_overflow);
-            const std::size_t listed = PageNumberAt(page, kPageNumberSize);
-            if (listed > mostListed)
-                break;
-            const auto leaves = std::views::iota(std::size_t{0}, listed) |
-                                std::views::transform([&](std::size_t leaf) {
-                                    return PageNumberAt(page, (leaf + 2) * kPageNumberSize);
-                                });
-            if (!std::ranges::all_of(leaves, [&](PageNumber leaf) { return CanBeListed(leaf); }))
+            const auto listed = ListedOnTrunk(page);
+            if (!listed)
                 break;
             free[trunk] = true;
-            for (const PageNumber leaf : leaves) {
+            for (const PageNumber leaf : *listed) {
                 if (IsPage(leaf))
                     free[leaf] = true;
             }
             trunk = PageNumberAt(page, 0);
+        }
+        return free;
+    }
+
+    // Where the header no longer leads to the free list, its trunks still stand, and each is known
+    // by what it lists: distinct pages, none a trunk too or one that an inner page names, and
+    // among them a leaf, which is what a freed leaf still is where SQLite does not clear what it
+    // frees.
+    std::vector<bool> FreePagesOfHeadlessList(const std::vector<bool>& named)
+    {
+        std::vector<bool> free(std::size_t{m_layout.pages} + 1, false);
+        std::vector<bool> isLeaf(free.size(), false);
+        for (const PageNumber leaf : m_leaves)
+            isLeaf[leaf] = true;
+        std::vector<bool> trunkLike(free.size(), false);
+        for (const PageNumber trunk : m_trunkLike)
+            trunkLike[trunk] = true;
+        for (const PageNumber trunk : m_trunkLike) {
+            auto listed = ListedOnTrunk(ReadPage(trunk, m_overflow));
+            if (!listed)
+                continue;
+            std::ranges::sort(*listed);
+            const bool listsOnlyFreeable = std::ranges::all_of(*listed, [&](PageNumber page) {
+                return IsPage(page) && !trunkLike[page] && !named[page];
+            });
+            if (!listsOnlyFreeable || std::ranges::adjacent_find(*listed) != listed->end() ||
+                std::ranges::none_of(*listed, [&](PageNumber page) { return isLeaf[page]; }))
+                continue;
+            free[trunk] = true;
+            for (const PageNumber page : *listed)
+                free[page] = true;
         }
         return free;
     }
@@ -647,20 +725,50 @@ private:
     std::vector<bool> m_inChain;
     std::vector<PageNumber> m_interiors;
     std::vector<PageNumber> m_leaves;
+    std::vector<PageNumber> m_trunkLike; // pages that would read as trunks of the free list
     std::vector<PageRow> m_rows;
 };
 
 } // namespace
 
-std::vector<PageRow> RowsOnLeafPages(const std::filesystem::path& file, Clock::time_point deadline)
+struct LeafPages::Scan {
+    explicit Scan(const std::filesystem::path& file) : pages(file), scan(pages) {}
+
+    PageFile pages;
+    PageScan scan;
+};
+
+LeafPages::LeafPages(const std::filesystem::path& file, Clock::time_point deadline)
 {
-    PageFile pages(file, deadline);
-    if (pages.LacksMemory())
-        throw std::bad_alloc();
-    // As with SQLite, a file that cannot be opened gives nothing.
-    if (!pages.IsOpen())
-        return {};
-    return PageScan(pages).Rows();
+    try {
+        m_scan = std::make_unique<Scan>(file);
+    } catch (const StoreError& error) {
+        if (error.Kind() == Failure::NoMemory)
+            throw std::bad_alloc();
+        throw;
+    }
+    m_scan->pages.SetDeadline(deadline);
+    m_ranOutOfTime = m_scan->scan.ReadLayout();
+}
+
+LeafPages::~LeafPages() = default;
+
+std::uint64_t LeafPages::FileSize() const
+{
+    return m_scan->scan.FileSize();
+}
+
+bool LeafPages::HeaderPageSizeHolds() const
+{
+    return m_scan->scan.HeaderPageSizeHolds();
+}
+
+LeafRows LeafPages::Rows(Clock::time_point deadline)
+{
+    m_scan->pages.SetDeadline(deadline);
+    LeafRows rows = m_scan->scan.Rows();
+    rows.ranOutOfTime = rows.ranOutOfTime || m_ranOutOfTime;
+    return rows;
 }
 
 } // namespace platform

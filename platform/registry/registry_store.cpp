@@ -330,7 +330,7 @@ bool RegistryStore::ReplaceDamaged()
     try {
         salvage = SalvageFrom(damaged);
     } catch (const std::bad_alloc&) {
-        salvage = {.whole = false};
+        salvage = {.cutShort = Failure::NoMemory};
     } catch (const StoreError& error) {
         // What it gave would fall short of the file, which is left as it is for the next start.
         if (!error.IsSystemFailure())
@@ -344,7 +344,7 @@ bool RegistryStore::ReplaceDamaged()
     const fs::path fresh = damaged.string() + ".new";
     RemoveWithJournal(fresh);
     bool freshLackedMemory = false;
-    if (salvage.whole) {
+    if (salvage.IsWhole()) {
         const auto failed = WriteFresh(fresh, salvage, mode);
         if (!failed) {
             if (const auto aside = PutInPlace(damaged, fresh)) {
@@ -363,7 +363,7 @@ bool RegistryStore::ReplaceDamaged()
         return true;
     m_cannotReplace = true;
     // What can be read of the file itself then serves, and nothing is written to it.
-    if (!salvage.whole || freshLackedMemory) {
+    if (!salvage.IsWhole() || freshLackedMemory) {
         const bool first = m_use != Use::OnlyReading;
         TurnToReading(LackOfMemory());
         return first;
@@ -382,7 +382,7 @@ bool RegistryStore::ServeFromTemporaryCopy(const Salvage& salvage, fs::perms mod
     }
     m_file = *temporary;
     m_replaced = true;
-    m_lines.CopyServes(salvage.values.size(), !salvage.whole);
+    m_lines.CopyServes(salvage.values.size(), salvage.cutShort == Failure::NoMemory);
     return true;
 }
 

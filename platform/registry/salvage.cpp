@@ -1,10 +1,12 @@
 #include "platform/registry/salvage.h"
 
-#include "platform/registry/database.h"
 #include "platform/registry/key_paths.h"
 #include "platform/registry/page_scan.h"
+#include "platform/registry/salvage_rule.h"
+#include "platform/registry/sql_ways.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -16,18 +18,8 @@
 namespace platform {
 namespace {
 
-using RowId = std::int64_t;
-constexpr RowId kLastRowId = std::numeric_limits<RowId>::max();
-// SQLite numbers the rows that it makes from 1.
-constexpr RowId kFirstRowId = 1;
-
-// Far more than a registry of this size takes to read, and short enough to wait for when a
-// damaged file leads its reader round in circles.
-constexpr std::chrono::seconds kLongestSalvage{3};
-constexpr int kRowsTriedOneByOne = 64;
-// Far more numbers than a damaged page spans, even in a file of old, whose rows took a new number
-// at each write.
-constexpr RowId kMostRowsLookedUp = 1 << 20;
+// Far more than the pages of a registry of this size take to read, as for each way by SQL.
+constexpr std::chrono::seconds kTimeOfThePages{1};
 // Of what the keys are held in, a key's path twice, as spelt and folded, its class and what holds
 // them counted. Each key of a file is stored in it with its path and class, and with values of
 // its own, so that a file's own keys take far less; those of a registry file take less than the
@@ -36,114 +28,54 @@ constexpr std::uintmax_t kKeyMemoryPerFileByte = 4;
 constexpr std::uintmax_t kLeastKeyMemory = 1 << 20;
 constexpr std::uintmax_t kKeyMemory = sizeof(SalvagedKey) + sizeof(std::string) + 4 * sizeof(void*);
 
-constexpr const char* kRowsByName = "SELECT rowid FROM key_values "
-                                    "INDEXED BY sqlite_autoindex_key_values_1 ORDER BY path, name";
-constexpr const char* kRowsByNameBackwards =
-    "SELECT rowid FROM key_values INDEXED BY sqlite_autoindex_key_values_1 "
-    "ORDER BY path DESC, name DESC";
-constexpr const char* kValueAt =
-    "SELECT rowid, path, name, type, data FROM key_values WHERE rowid = ?";
-constexpr const char* kValuesFrom =
-    "SELECT rowid, path, name, type, data FROM key_values WHERE rowid >= ? ORDER BY rowid";
-constexpr const char* kFirstValueFrom = "SELECT rowid, path, name, type, data FROM key_values "
-                                        "WHERE rowid >= ? ORDER BY rowid LIMIT 1";
-
-// Damage ends only one way of reading. Memory that SQLite could not have ends the salvage as any
-// other lack of memory does.
-void ThrowIfTheSystemFailed(const StoreError& error)
-{
-    if (error.Kind() == Failure::FailedRead)
-        throw error;
-    if (error.Kind() == Failure::NoMemory)
-        throw std::bad_alloc();
-}
-
-// How a row was reached, the surest first. Of copies found on the pages, one on a leaf that an
-// inner page names is likely in the tree, and one on a leaf that none names may be one that the
-// tree no longer holds.
-enum class Reach { Sql, NamedLeaf, LoneLeaf };
-
-class Salvager {
+// The keys and values kept of every copy that the ways reach, each value's copy chosen by the rule.
+class SalvagedRows {
 public:
-    Salvager(std::chrono::steady_clock::time_point deadline, std::uintmax_t fileSize)
-        : m_deadline(deadline), m_keyMemoryLeft(kLeastKeyMemory + kKeyMemoryPerFileByte * fileSize)
+    void BoundKeysBy(std::uintmax_t fileSize)
     {
+        m_keyMemoryLeft = kLeastKeyMemory + kKeyMemoryPerFileByte * fileSize;
     }
 
-    void Open(const std::filesystem::path& file)
+    void AddKey(const std::string& path, const std::string& keyClass)
     {
-        m_database = std::make_unique<Database>(file, Database::Access::ReadOnly);
-        // Without it, a file shorter than its header says is not read at all.
-        m_database->Execute("PRAGMA writable_schema = ON");
-        m_database->SetDeadline(m_deadline);
+        if (IsKeyPath(path))
+            AddKeys(path, keyClass, Stored::kInFile);
     }
 
-    void ReadKeys(const char* sql)
+    void AddValue(CopyOfRow copy, const std::string& path, const std::string& name,
+                  std::int64_t type, std::vector<BYTE> data)
     {
-        try {
-            for (Statement rows = m_database->Query(sql); rows.NextRow();) {
-                if (rows.IsText(0) && IsKeyPath(rows.Text(0)))
-                    AddKeys(rows.Text(0), rows.IsText(1) ? rows.Text(1) : "", Stored::kInFile);
-            }
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
+        if (!IsKeyPath(path) || type < 0 || type > std::numeric_limits<DWORD>::max())
+            return;
+
+        std::string key = Folded(path);
+        // A key that is known has its parents.
+        if (!m_keys.contains(key) && !AddKeys(path, "", Stored::kOnlyAsAPath))
+            return;
+        Copy read{copy, {name, {static_cast<DWORD>(type), std::move(data)}}};
+        // Which takes nothing from what it is given when the value is there.
+        const auto [kept, isNew] =
+            m_values.try_emplace({std::move(key), Folded(name)}, std::move(read));
+        if (!isNew && Supersedes(read.copy, kept->second.copy))
+            kept->second = std::move(read);
+    }
+
+    // Each is given up as it is added, so that memory that runs out while they are added still
+    // leaves those added before.
+    void AddLeafRows(std::vector<PageRow>& rows, const std::set<RowId>& readBySql)
+    {
+        for (PageRow& row : rows) {
+            if (!readBySql.contains(row.rowId))
+                AddValue({row.rowId, row.onNamedLeaf ? Reach::NamedLeaf : Reach::LoneLeaf},
+                         row.path, row.name, row.type, std::move(row.data));
+            row = {};
         }
     }
 
-    // Each way stops at damage of its own, and a damaged page can end a way early without any
-    // error: an inner page's keys steer a seek, not the order of its children, so that going
-    // through the table can pass over whole leaves unseen. So every way is taken each time. The
-    // index of the names leads to rows beyond a damaged page of the table, the file's pages to
-    // rows that no way of SQLite reaches, and a look-up of each row by its number finds those
-    // between two damaged pages that the walk noticed. A row that neither going through the
-    // table nor the index reached can only lie where going through the table passed over, and
-    // nowhere at all when the whole index holds every row found. Where going through the table
-    // and both ways through the whole index reach the same rows, none was passed over, so a row
-    // that only the pages hold is one that the table no longer does, such as one on a freed leaf
-    // of a free list that was lost. Where the table cannot be entered from any row, looking its
-    // rows up one by one would fail as often, and the pages give what its leaves hold.
-    void ReadValues(const std::filesystem::path& file)
-    {
-        const std::vector<Span> passedOver = ReadThroughTable();
-        const std::set<RowId> walked = m_rowsRead;
-        ReadLeafPages(file);
-        if (!passedOver.empty() && passedOver.front().first == kFirstRowId &&
-            !passedOver.front().last)
-            return;
-        std::set<RowId> indexed;
-        bool wholeIndex = true;
-        for (const char* sql : {kRowsByName, kRowsByNameBackwards})
-            wholeIndex &= ReadThroughIndex(sql, indexed);
-        // Two trees that read to their ends and agree, but on nothing, or without rows that a
-        // leaf of theirs holds, have been cut alike, and the pages tell what was cut away.
-        const bool namedLeavesRead =
-            m_pageRows && std::ranges::all_of(*m_pageRows, [&](const PageRow& row) {
-                return !row.onNamedLeaf || walked.contains(row.rowId);
-            });
-        m_tableIsWhole = passedOver.empty() && wholeIndex && !walked.empty() && indexed == walked &&
-                         namedLeavesRead;
-        if (!passedOver.empty() && (!wholeIndex || !std::ranges::includes(indexed, m_rowsRead)))
-            LookUpEachRowIn(passedOver);
-    }
-
-    // Early, so as to have its time, but the rows are added only after all that SQLite reads.
-    void ReadLeafPages(const std::filesystem::path& file)
-    {
-        if (!m_pageRows)
-            m_pageRows = RowsOnLeafPages(file, m_deadline);
-    }
-
-    // What was read is given up as it is taken, so that memory that ran out while the rows on the
-    // pages were added still leaves what was added before.
+    // What was kept is given up as it is taken.
     Salvage Take()
     {
         Salvage salvage;
-        try {
-            AddRowsOnLeafPages();
-        } catch (const std::bad_alloc&) {
-            salvage.whole = false;
-        }
-        m_pageRows.reset();
         salvage.values.reserve(m_values.size());
         while (!m_values.empty()) {
             auto value = m_values.extract(m_values.begin());
@@ -157,204 +89,10 @@ public:
     }
 
 private:
-    struct Found {
-        RowId rowId;
-        Reach reach;
-    };
-
-    struct Row {
-        Found found;
+    struct Copy {
+        CopyOfRow copy;
         NamedValue named;
     };
-
-    // Of row numbers, from the first to the last, or to the highest.
-    struct Span {
-        RowId first;
-        std::optional<RowId> last;
-    };
-
-    // Gives whether the index was read to its end.
-    bool ReadThroughIndex(const char* sql, std::set<RowId>& indexed)
-    {
-        std::vector<RowId> rowIds;
-        bool whole = true;
-        try {
-            for (Statement rows = m_database->Query(sql); rows.NextRow();)
-                rowIds.push_back(rows.Integer(0));
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
-            whole = false;
-        }
-        for (const RowId rowId : rowIds) {
-            indexed.insert(rowId);
-            ReadValue(rowId);
-        }
-        return whole;
-    }
-
-    // Gives the spans that it passed over, from where reading failed to where it started again.
-    std::vector<Span> ReadThroughTable()
-    {
-        std::vector<Span> passedOver;
-        for (auto failed = ReadValuesFrom(kFirstRowId); failed;) {
-            const auto next = NextReadableStart(*failed);
-            passedOver.push_back({*failed, next ? std::optional(*next - 1) : std::nullopt});
-            if (!next)
-                break;
-            failed = ReadValuesFrom(*next);
-        }
-        return passedOver;
-    }
-
-    void LookUpEachRowIn(const std::vector<Span>& spans)
-    {
-        const RowId highest = HighestRowId();
-        RowId lookUpsLeft = kMostRowsLookedUp;
-        for (const Span& span : spans) {
-            const RowId last = std::min(span.last.value_or(highest), highest);
-            const RowId count =
-                last < span.first ? 0 : std::min(last - span.first + 1, lookUpsLeft);
-            for (RowId offset = 0; offset < count && !m_database->IsPastDeadline(); ++offset)
-                ReadValue(span.first + offset);
-            lookUpsLeft -= count;
-        }
-    }
-
-    void ReadValue(RowId rowId)
-    {
-        if (m_rowsRead.contains(rowId))
-            return;
-        try {
-            Statement row = m_database->Query(kValueAt, {rowId});
-            if (row.NextRow())
-                AddValue(row);
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
-        }
-    }
-
-    // Gives where reading failed, or nothing once every row is read. A damaged page can give rows
-    // out of their order, which must not lead back to where reading has been.
-    std::optional<RowId> ReadValuesFrom(RowId first)
-    {
-        RowId failsAt = first;
-        try {
-            for (Statement rows = m_database->Query(kValuesFrom, {first}); rows.NextRow();) {
-                const RowId rowId = rows.Integer(0);
-                AddValue(rows);
-                if (rowId == kLastRowId)
-                    break;
-                failsAt = std::max(failsAt, rowId + 1);
-            }
-            return std::nullopt;
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
-            return failsAt;
-        }
-    }
-
-    // Where reading from the rows on can start again, close after the damage: the next few rows
-    // are tried one by one, and beyond them a start is sought further and further ahead, and then
-    // back towards the damage. Rows that this passes over are found by their numbers.
-    std::optional<RowId> NextReadableStart(RowId unreadable)
-    {
-        for (int tried = 0; tried < kRowsTriedOneByOne; ++tried) {
-            if (unreadable == kLastRowId)
-                return std::nullopt;
-            if (CanReadFrom(++unreadable))
-                return unreadable;
-        }
-        std::optional<RowId> readable;
-        for (RowId step = 1; !readable; step = step > kLastRowId / 2 ? kLastRowId : step * 2) {
-            if (step > kLastRowId - unreadable)
-                return std::nullopt;
-            if (CanReadFrom(unreadable + step))
-                readable = unreadable + step;
-            else
-                unreadable += step;
-        }
-        while (*readable - unreadable > 1) {
-            const RowId middle = unreadable + (*readable - unreadable) / 2;
-            (CanReadFrom(middle) ? *readable : unreadable) = middle;
-        }
-        return readable;
-    }
-
-    bool CanReadFrom(RowId first)
-    {
-        try {
-            m_database->Query(kFirstValueFrom, {first}).NextRow();
-            return true;
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
-            return false;
-        }
-    }
-
-    RowId HighestRowId()
-    {
-        RowId highest = m_rowsRead.empty() ? 0 : *m_rowsRead.rbegin();
-        try {
-            Statement row = m_database->Query("SELECT max(rowid) FROM key_values");
-            if (row.NextRow() && row.IsInteger(0))
-                highest = std::max(highest, row.Integer(0));
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
-        }
-        return highest;
-    }
-
-    // A row that SQLite read is the one in the tree, and a copy of the pages with its number is
-    // that row again or one that the tree no longer holds.
-    void AddRowsOnLeafPages()
-    {
-        if (!m_pageRows || m_tableIsWhole)
-            return;
-        for (PageRow& row : *m_pageRows) {
-            if (!m_rowsRead.contains(row.rowId))
-                AddValue({row.rowId, row.onNamedLeaf ? Reach::NamedLeaf : Reach::LoneLeaf},
-                         row.path, row.name, row.type, std::move(row.data));
-            row = {};
-        }
-    }
-
-    void AddValue(const Statement& row)
-    {
-        m_rowsRead.insert(row.Integer(0));
-        if (row.IsText(1) && row.IsText(2) && row.IsInteger(3) && row.IsBytes(4))
-            AddValue({row.Integer(0), Reach::Sql}, row.Text(1), row.Text(2), row.Integer(3),
-                     row.Bytes(4));
-    }
-
-    void AddValue(Found found, const std::string& path, const std::string& name, std::int64_t type,
-                  std::vector<BYTE> data)
-    {
-        if (!IsKeyPath(path) || type < 0 || type > std::numeric_limits<DWORD>::max())
-            return;
-
-        std::string key = Folded(path);
-        // A key that is known has its parents.
-        if (!m_keys.contains(key) && !AddKeys(path, "", Stored::kOnlyAsAPath))
-            return;
-        Row read{found, {name, {static_cast<DWORD>(type), std::move(data)}}};
-        // Which takes nothing from what it is given when the value is there.
-        const auto [kept, isNew] =
-            m_values.try_emplace({std::move(key), Folded(name)}, std::move(read));
-        if (!isNew && Supersedes(read.found, kept->second.found))
-            kept->second = std::move(read);
-    }
-
-    // Of two rows for one value, which only damage can leave, the one that SQLite reads is in the
-    // tree, and the later written is newer.
-    static bool Supersedes(const Found& read, const Found& kept)
-    {
-        const bool readBySql = read.reach == Reach::Sql;
-        if (readBySql != (kept.reach == Reach::Sql))
-            return readBySql;
-        if (read.rowId != kept.rowId)
-            return read.rowId > kept.rowId;
-        return read.reach < kept.reach;
-    }
 
     // Whether the key at the end of a path is one that the file stores as a key of its own.
     enum class Stored { kInFile, kOnlyAsAPath };
@@ -382,42 +120,56 @@ private:
         return true;
     }
 
-    const std::chrono::steady_clock::time_point m_deadline;
-    std::unique_ptr<Database> m_database;
-    std::optional<std::vector<PageRow>> m_pageRows;
     std::map<std::string, SalvagedKey> m_keys;
-    std::uintmax_t m_keyMemoryLeft; // for those to be added
-    std::map<std::pair<std::string, std::string>, Row> m_values;
-    std::set<RowId> m_rowsRead;
-    bool m_tableIsWhole = false; // every way of SQLite read it to its end, and they agree
+    std::uintmax_t m_keyMemoryLeft = 0; // for those to be added
+    std::map<std::pair<std::string, std::string>, Copy> m_values;
 };
+
+// Where SQLite cannot open the file, or would read each page where a page of the size that the
+// header claims lies, the pages alone are read. They are read after going through the table, so
+// that memory that runs out on them leaves what it read. A row that SQL read is the one in the
+// tree, and a copy on the pages with its number is that row again or one that the tree no longer
+// holds. Gives whether every way ended within its time.
+bool ReadInto(SalvagedRows& salvaged, const std::filesystem::path& file)
+{
+    const auto pagesDeadline = [] { return std::chrono::steady_clock::now() + kTimeOfThePages; };
+    LeafPages pages(file, pagesDeadline());
+    salvaged.BoundKeysBy(pages.FileSize());
+    std::unique_ptr<SqlWays> ways;
+    if (pages.HeaderPageSizeHolds()) {
+        ways = SqlWays::Open(file, pages.FileSize(), [&](ValueRow row) {
+            salvaged.AddValue({row.rowId, Reach::Sql}, row.path, row.name, row.type,
+                              std::move(row.data));
+        });
+    }
+    if (ways) {
+        ways->ReadKeys([&](const std::string& path, const std::string& keyClass) {
+            salvaged.AddKey(path, keyClass);
+        });
+        ways->WalkTable();
+    }
+    LeafRows leaves = pages.Rows(pagesDeadline());
+    const SqlReach reach = ways ? ways->ReadTheOtherWays() : SqlReach{};
+    if (!ReachedEveryRow(reach, leaves.rows))
+        salvaged.AddLeafRows(leaves.rows, reach.read);
+    return !leaves.ranOutOfTime && !(ways && ways->RanOutOfTime());
+}
 
 } // namespace
 
 Salvage SalvageFrom(const std::filesystem::path& file)
 {
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
-    Salvager salvager(std::chrono::steady_clock::now() + kLongestSalvage, unknown ? 0 : size);
-    bool whole = true;
+    SalvagedRows salvaged;
+    std::optional<Failure> cutShort;
     try {
-        try {
-            salvager.Open(file);
-            // Each way stops at the first damage that it meets, from one end or the other.
-            salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path");
-            salvager.ReadKeys("SELECT path, class FROM keys ORDER BY path DESC");
-            salvager.ReadValues(file);
-        } catch (const StoreError& error) {
-            ThrowIfTheSystemFailed(error);
-            // The file does not open as a database.
-            salvager.ReadLeafPages(file);
-        }
+        if (!ReadInto(salvaged, file))
+            cutShort = Failure::PastDeadline;
     } catch (const std::bad_alloc&) {
         // What the way that ran out held is freed, and what the others read is kept.
-        whole = false;
+        cutShort = Failure::NoMemory;
     }
-    Salvage salvage = salvager.Take();
-    salvage.whole = salvage.whole && whole;
+    Salvage salvage = salvaged.Take();
+    salvage.cutShort = cutShort;
     return salvage;
 }
 

@@ -1,9 +1,11 @@
 // What can still be read of a damaged registry file.
 #pragma once
 
+#include "platform/registry/failure.h"
 #include "platform/registry/values.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +25,19 @@ struct SalvagedValue {
 struct Salvage {
     std::vector<SalvagedKey> keys;
     std::vector<SalvagedValue> values;
-    // Memory ran out before every way to the rows was taken, so the file may hold more.
-    bool whole = true;
+    // What kept a way to the rows from its end, so that the file may hold more: memory that ran
+    // out, or the end of the way's time.
+    std::optional<Failure> cutShort;
+
+    bool IsWhole() const { return !cutShort; }
 };
 
 // Takes every row that can be read, past the damaged parts of the file, and where SQLite cannot
 // reach them, from the leaves of the file's pages; a row that does not hold what the registry
-// writes is left out, and a file that cannot be read at all gives nothing. It throws only a read
-// that the system fails, since what it gave would then fall short of the file, and a failure to
-// allocate even what was read before memory ran out.
+// writes is left out, and a file that does not open as a database gives what its leaves hold. Any
+// other call that fails, such as an open, a look at the file's size, a lock or a read that the
+// system fails, is thrown as its StoreError, since what the salvage gave would fall short of the
+// file; and so is a failure to allocate even what was read before memory ran out.
 Salvage SalvageFrom(const std::filesystem::path& file);
 
 } // namespace platform

@@ -208,6 +208,16 @@ void DamagePageSize(std::string& file, std::size_t)
     file[17] = 0x34;
 }
 
+// Of a sound file; the header's 1 stands for 65536.
+std::function<void(std::string&, std::size_t)> ClaimingPagesOf(std::size_t claimed)
+{
+    return [claimed](std::string& file, std::size_t) {
+        const std::size_t inHeader = claimed == 65536 ? 1 : claimed;
+        file[16] = static_cast<char>(inHeader >> 8);
+        file[17] = static_cast<char>(inHeader & 0xFF);
+    };
+}
+
 const LostTableCase kLostTableCases[] = {
     {"the values' root",
      [](std::string& file, std::size_t root) { Scribble(file, PageStart(root), kPageSize, 11); }},
@@ -228,6 +238,10 @@ const LostTableCase kLostTableCases[] = {
      [](std::string& file, std::size_t root) {
          std::fill_n(file.begin() + PageStart(root) + kPageSize / 2, kPageSize / 2, '\0');
      }},
+    {"a header that claims pages of 1024 bytes", ClaimingPagesOf(1024)},
+    {"a header that claims pages of 2048 bytes", ClaimingPagesOf(2048)},
+    {"a header that claims pages of 8192 bytes", ClaimingPagesOf(8192)},
+    {"a header that claims pages of 65536 bytes", ClaimingPagesOf(65536)},
     {"the values' root and the header's reserved bytes",
      [](std::string& file, std::size_t root) {
          Scribble(file, PageStart(root), kPageSize, 16);
@@ -417,6 +431,48 @@ TEST_F(SalvageFromPages, BelowADamagedInnerPageKeepsTheLeavesRowsAndWhatSqlReach
         m_device.reset();
         fs::remove(File(".damaged-1"));
     }
+}
+
+// As SQLite deletes and writes again where it is built not to clear what it frees, so that the
+// leaves freed hold the deleted values and the first copies of those written again. With the
+// values' root lost, no inner page tells a live leaf from a freed one.
+TEST_F(SalvageFromPages, FreedLeavesWhoseListLostItsHeadGiveNoDeletedValueAndNoOlderCopy)
+{
+    const std::vector<StoredValue> gone = ValuesOfOneKey(u"Software\\Game\\gone", 40, 300, 'g');
+    std::vector<StoredValue> rewritten =
+        ValuesOfOneKey(u"Software\\Game\\rewritten", 360, 300, 'l');
+    StoreAll(gone);
+    StoreAll(rewritten);
+    m_device.reset();
+    {
+        platform::Database database(File());
+        database.Execute("PRAGMA secure_delete = OFF");
+        database.Execute("DELETE FROM key_values WHERE path = 'Software\\Game\\gone\\'");
+        database.Execute("DELETE FROM keys WHERE path = 'Software\\Game\\gone\\'");
+        database.Execute("UPDATE key_values SET data = CAST(replace(CAST(data AS TEXT), 'l', 'n') "
+                         "AS BLOB)");
+    }
+    for (StoredValue& value : rewritten)
+        std::ranges::replace(value.data, 'l', 'n');
+    std::string file = ContentOf(File());
+    const std::vector<std::size_t> freeLeaves = FreeLeavesWithCells(file);
+    const auto anyFreeLeafHolds = [&](const std::string& data) {
+        return std::ranges::any_of(freeLeaves, [&](std::size_t leaf) {
+            return PageOf(file, leaf).find(data) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(std::ranges::any_of(
+        gone, [&](const StoredValue& value) { return anyFreeLeafHolds(value.data); }));
+    ASSERT_TRUE(anyFreeLeafHolds(std::string(200, 'l')));
+
+    Scribble(file, PageStart(RootPageOf(File(), "key_values")), kPageSize, 18);
+    std::fill_n(file.begin() + kFirstFreeTrunkAt, 8, '\0');
+    Write(File(), file);
+    Restart();
+    testing::internal::CaptureStderr();
+    ExpectSame(Kept(rewritten), Expected(rewritten));
+    EXPECT_EQ(Kept(gone), ValueSet{});
+    testing::internal::GetCapturedStderr();
 }
 
 struct CraftedCase {
@@ -758,6 +814,102 @@ TEST_F(CostlyFile, StartsWithinASecondOfTheSoundFileAndWithinAFewTimesItsSizeInM
             continue;
         }
         ExpectNear(start, *soundStart, file.size());
+        EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+    }
+}
+
+// An inner page whose cells, each the one given after its child's number, and whose right child
+// all name the one child.
+std::string InnerPageNaming(char kind, std::size_t child, const std::string& cellAfterChild)
+{
+    constexpr std::size_t kHeader = 12;
+    const std::size_t cellSize = 4 + cellAfterChild.size();
+    const std::size_t cells = (kPageSize - kHeader) / (cellSize + 2);
+    std::string page(kPageSize, '\0');
+    page[0] = kind;
+    SetNumber(page, 3, 2, cells);
+    SetNumber(page, 5, 2, kPageSize - cells * cellSize);
+    SetNumber(page, 8, 4, child);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const std::size_t at = kPageSize - (cell + 1) * cellSize;
+        SetNumber(page, kHeader + 2 * cell, 2, at);
+        SetNumber(page, at, 4, child);
+        page.replace(at + 4, cellAfterChild.size(), cellAfterChild);
+    }
+    return page;
+}
+
+// Pages added at the end, counted in the header, which SQLite trusts while its change counter
+// agrees.
+std::size_t AddPage(std::string& file, const std::string& page)
+{
+    file += page;
+    const std::size_t pages = file.size() / kPageSize;
+    SetNumber(file, 28, 4, pages);
+    return pages;
+}
+
+constexpr char kIndexInterior = 0x02;
+
+struct RepeatingTreeCase {
+    const char* name;
+    std::function<void(std::string& file, std::size_t valuesRoot, std::size_t indexRoot)> craft;
+};
+
+// Each inner page names the next in every cell, so that a way through the tree visits the last
+// child hundreds of thousands of times, or millions.
+const RepeatingTreeCase kRepeatingTrees[] = {
+    {"the values' root, whose inner pages each name the next in all of their 500 cells",
+     [](std::string& file, std::size_t valuesRoot, std::size_t) {
+         const std::string key = Varint(100);
+         const std::size_t last =
+             AddPage(file, InnerPageNaming(kTableInterior, LeavesOfValues(file).front(), key));
+         const std::size_t middle = AddPage(file, InnerPageNaming(kTableInterior, last, key));
+         file.replace(PageStart(valuesRoot), kPageSize,
+                      InnerPageNaming(kTableInterior, middle, key));
+     }},
+    {"the index's root, whose inner pages each name the next in all of their cells",
+     [](std::string& file, std::size_t, std::size_t indexRoot) {
+         // Of the path "a\\", an empty name and the first row.
+         const std::string record =
+             Varint(4) + Varint(13 + 2 * 2) + Varint(13) + Varint(1) + "a\\" + std::string(1, '\1');
+         const std::string cell = Varint(record.size()) + record;
+         const std::size_t original = AddPage(file, PageOf(file, indexRoot));
+         const std::size_t last = AddPage(file, InnerPageNaming(kIndexInterior, original, cell));
+         const std::size_t middle = AddPage(file, InnerPageNaming(kIndexInterior, last, cell));
+         file.replace(PageStart(indexRoot), kPageSize,
+                      InnerPageNaming(kIndexInterior, middle, cell));
+     }},
+};
+
+// Any salvage of a file this small takes more than a few times its size beyond a sound start, so
+// each is set beside the salvage of the file with its values' root lost as well.
+TEST_F(CostlyFile, TreesWhoseInnerPagesRepeatAChildStartWithinASecondAndAFewTimesTheFile)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    const std::string sound = StoreAndClose(values);
+    const std::size_t valuesRoot = RootPageOf(File(), "key_values");
+    const std::size_t indexRoot = RootPageOf(File(), "sqlite_autoindex_key_values_1");
+    const auto startFrom = [&](const std::string& file) {
+        Write(File(), file);
+        fs::remove(File(".damaged-1"));
+        const Start start = MeasuredStart(m_folder.Path(), values);
+        EXPECT_EQ(start.kept, values.size());
+        return start;
+    };
+    Record("the sound file", startFrom(sound));
+    std::string lostRoot = sound;
+    Scribble(lostRoot, PageStart(valuesRoot), kPageSize, 19);
+    const Start salvage = startFrom(lostRoot);
+    Record("the values' root lost", salvage);
+
+    for (const RepeatingTreeCase& tried : kRepeatingTrees) {
+        SCOPED_TRACE(tried.name);
+        std::string file = sound;
+        tried.craft(file, valuesRoot, indexRoot);
+        const Start start = startFrom(file);
+        Record(tried.name, start);
+        ExpectNear(start, salvage, file.size());
         EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
     }
 }
