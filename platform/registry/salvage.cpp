@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 // Far more than the pages of a registry of this size take to read, as for each way by SQL.
-constexpr std::chrono::seconds kTimeOfThePages{1};
+constexpr std::chrono::seconds kTimeOfThePages{3};
 // Of what the keys are held in, a key's path twice, as spelt and folded, its class and what holds
 // them counted. Each key of a file is stored in it with its path and class, and with values of
 // its own, so that a file's own keys take far less; those of a registry file take less than the

@@ -14,7 +14,7 @@ constexpr RowId kFirstRowId = 1;
 
 // Far more than a registry of this size takes to read by any one way, and short enough to wait for
 // when a damaged file leads its reader round in circles.
-constexpr std::chrono::seconds kTimeOfEachWay{1};
+constexpr std::chrono::seconds kTimeOfEachWay{3};
 // Each row of a key or a value takes more of a page than this, with its cell's pointer, and so does
 // each entry of the index, so that a way that gives more rows than the file can hold at this size
 // goes round a tree whose pages repeat a child.
