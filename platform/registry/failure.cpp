@@ -147,6 +147,13 @@ StoreError LackOfMemory()
     return Classify(SQLITE_NOMEM, {});
 }
 
+StoreError CutShortBy(Failure failure)
+{
+    if (failure == Failure::PastDeadline)
+        return {failure, {}, "reading it took longer than a start may wait"};
+    return LackOfMemory();
+}
+
 StoreError Refusal()
 {
     return {Failure::Refused, {}, "the store keeps nothing this session"};

@@ -69,5 +69,7 @@ bool MeansALeaseIsHeld(const FailedCall& failed);
 // The store's own: it keeps nothing this session, or only reads.
 StoreError Refusal();
 StoreError LackOfMemory();
+// Of a salvage that memory or its time cut short.
+StoreError CutShortBy(Failure failure);
 
 } // namespace platform

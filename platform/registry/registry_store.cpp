@@ -192,7 +192,8 @@ void RegistryStore::DeleteTree(const std::string& path)
     });
 }
 
-bool RegistryStore::CarryOut(const StoreError& error, Intent intent, bool triesAreLeft)
+bool RegistryStore::CarryOut(const StoreError& error, Intent intent, bool triesAreLeft,
+                             bool salvaging)
 {
     const FailedCall& failed = error.Failed();
     const Decision decision = Decide({.failure = error.Kind(),
@@ -201,7 +202,8 @@ bool RegistryStore::CarryOut(const StoreError& error, Intent intent, bool triesA
                                       .use = m_use,
                                       .fileIsThere = failed.file.empty() || Exists(failed.file),
                                       .replacedBefore = m_replaced,
-                                      .triesAreLeft = triesAreLeft});
+                                      .triesAreLeft = triesAreLeft,
+                                      .salvaging = salvaging});
     Say(decision.saying, error);
     switch (decision.step) {
     case Step::Fail:
@@ -256,17 +258,13 @@ void RegistryStore::Say(Saying saying, const StoreError& error)
         return m_lines.CannotRead(error, m_file, RealFile(m_file));
     case Saying::HeldByAnother:
         return m_lines.HeldByAnother(error, m_file);
+    case Saying::SalvageCutShort:
+        return m_lines.CannotRead(error, m_file, RealFile(m_file), error.IsSystemFailure());
     case Saying::CannotWrite:
         return m_lines.CannotWrite(error, m_file, RealFile(m_file));
     case Saying::WriteIsLost:
         return m_lines.WriteIsLost(error, m_file);
     }
-}
-
-void RegistryStore::TurnToReading(const StoreError& error)
-{
-    if (std::exchange(m_use, Use::OnlyReading) != Use::OnlyReading)
-        Say(Saying::CannotRead, error);
 }
 
 // A session that keeps nothing does not wait for another that holds the file.
@@ -324,51 +322,57 @@ bool RegistryStore::ReplaceDamaged()
     if (m_cannotReplace)
         return false;
     const fs::path damaged = RealFile(m_file);
-    // Where memory ran out, the file may hold more than was read, so it is left as it is, to be
-    // read again the next time, and what was read serves meanwhile.
     Salvage salvage;
     try {
         salvage = SalvageFrom(damaged);
     } catch (const std::bad_alloc&) {
         salvage = {.cutShort = Failure::NoMemory};
     } catch (const StoreError& error) {
-        // What it gave would fall short of the file, which is left as it is for the next start.
-        if (!error.IsSystemFailure())
-            return false;
-        if (std::exchange(m_use, Use::OnlyReading) != Use::OnlyReading)
-            m_lines.CannotRead(error, m_file, RealFile(m_file), true);
-        return true;
+        return LeaveForTheNextStart(error);
     }
-
     const fs::perms mode = ModeOf(damaged);
-    const fs::path fresh = damaged.string() + ".new";
-    RemoveWithJournal(fresh);
-    bool freshLackedMemory = false;
-    if (salvage.IsWhole()) {
-        const auto failed = WriteFresh(fresh, salvage, mode);
-        if (!failed) {
-            if (const auto aside = PutInPlace(damaged, fresh)) {
-                m_replaced = true;
-                m_lines.Replaced(salvage.values.size(), *aside);
-                return true;
-            }
-            RemoveWithJournal(fresh);
-        } else {
-            freshLackedMemory = failed->Kind() == Failure::NoMemory;
-            if (m_file == m_home)
-                m_lines.CannotWriteFresh(*failed, fresh);
-        }
-    }
+    std::optional<StoreError> freshFailed;
+    if (salvage.IsWhole() && PutFreshInPlace(damaged, salvage, mode, freshFailed))
+        return true;
     if (m_file == m_home && ServeFromTemporaryCopy(salvage, mode))
         return true;
-    m_cannotReplace = true;
     // What can be read of the file itself then serves, and nothing is written to it.
-    if (!salvage.IsWhole() || freshLackedMemory) {
-        const bool first = m_use != Use::OnlyReading;
-        TurnToReading(LackOfMemory());
-        return first;
-    }
+    if (!salvage.IsWhole())
+        return LeaveForTheNextStart(CutShortBy(*salvage.cutShort));
+    if (freshFailed && freshFailed->Kind() == Failure::NoMemory)
+        return LeaveForTheNextStart(*freshFailed);
+    m_cannotReplace = true;
     return false;
+}
+
+bool RegistryStore::PutFreshInPlace(const fs::path& damaged, const Salvage& salvage, fs::perms mode,
+                                    std::optional<StoreError>& failed)
+{
+    const fs::path fresh = damaged.string() + ".new";
+    RemoveWithJournal(fresh);
+    failed = WriteFresh(fresh, salvage, mode);
+    if (failed) {
+        if (m_file == m_home)
+            m_lines.CannotWriteFresh(*failed, fresh);
+        return false;
+    }
+    if (const auto aside = PutInPlace(damaged, fresh)) {
+        m_replaced = true;
+        m_lines.Replaced(salvage.values.size(), *aside);
+        return true;
+    }
+    RemoveWithJournal(fresh);
+    return false;
+}
+
+// Where a salvage could not read all that the file may hold, the file is not replaced in this
+// session, and what can be read of it serves. Gives whether the session turned to reading now.
+bool RegistryStore::LeaveForTheNextStart(const StoreError& error)
+{
+    m_cannotReplace = true;
+    const bool wasReading = m_use == Use::OnlyReading;
+    CarryOut(error, Intent::Read, false, /*salvaging=*/true);
+    return !wasReading && m_use == Use::OnlyReading;
 }
 
 bool RegistryStore::ServeFromTemporaryCopy(const Salvage& salvage, fs::perms mode)
@@ -382,7 +386,7 @@ bool RegistryStore::ServeFromTemporaryCopy(const Salvage& salvage, fs::perms mod
     }
     m_file = *temporary;
     m_replaced = true;
-    m_lines.CopyServes(salvage.values.size(), salvage.cutShort == Failure::NoMemory);
+    m_lines.CopyServes(salvage.values.size(), salvage.cutShort);
     return true;
 }
 

@@ -42,13 +42,16 @@ private:
     void Change(Operation operation);
 
     // Gives whether the operation is to be tried again.
-    bool CarryOut(const StoreError& error, Intent intent, bool triesAreLeft);
+    bool CarryOut(const StoreError& error, Intent intent, bool triesAreLeft,
+                  bool salvaging = false);
     void Say(Saying saying, const StoreError& error);
     bool TakeWhatTookThePlace(Intent intent);
-    void TurnToReading(const StoreError& error);
     void Open();
     void LookAtTheFile() const;
     bool ReplaceDamaged();
+    bool PutFreshInPlace(const std::filesystem::path& damaged, const Salvage& salvage,
+                         std::filesystem::perms mode, std::optional<StoreError>& failed);
+    bool LeaveForTheNextStart(const StoreError& error);
     bool ServeFromTemporaryCopy(const Salvage& salvage, std::filesystem::perms mode);
 
     const std::filesystem::path m_home; // in the data folder

@@ -14,9 +14,7 @@ Decision OnlyRead(const Situation& situation)
 // A write that the system failed is tried once more; one that another held off has waited already.
 Decision DecideWrite(const Situation& situation)
 {
-    if (situation.failure == Failure::Busy)
-        return {Step::Fail, Saying::WriteIsLost};
-    if (!situation.triesAreLeft)
+    if (situation.failure == Failure::Busy || !situation.triesAreLeft)
         return {Step::Fail, Saying::WriteIsLost};
     return {Step::TryAgain};
 }
@@ -45,12 +43,25 @@ Decision DecideDamage(const Situation& situation)
     return {Step::Replace};
 }
 
+// What a salvage gave would fall short of the file, so the file is left as it is, to be salvaged at
+// the next start, and what can be read of it serves meanwhile.
+Decision DecideSalvage(const Situation& situation)
+{
+    if (situation.use != Use::Usual)
+        return {Step::Fail};
+    if (situation.failure == Failure::Busy)
+        return {Step::OnlyRead, Saying::HeldByAnother};
+    return {Step::OnlyRead, Saying::SalvageCutShort};
+}
+
 } // namespace
 
 Decision Decide(const Situation& situation)
 {
     if (situation.use == Use::Unused)
         return {Step::Fail};
+    if (situation.salvaging)
+        return DecideSalvage(situation);
     // A file that is there but cannot be read at all is not for SQLite, which would take it for a
     // place that cannot be written.
     if (situation.call == Call::Look &&

@@ -27,6 +27,7 @@ struct Situation {
     bool fileIsThere = true;     // the file of the failed call
     bool replacedBefore = false; // a damaged file was set aside or left for a copy this session
     bool triesAreLeft = true;    // the operation may be tried once more
+    bool salvaging = false;      // it befell the salvage of a damaged file
 };
 
 enum class Step {
@@ -41,12 +42,13 @@ enum class Step {
 // What is said of it. Each is said once in a session at most.
 enum class Saying {
     Nothing,
-    NotAFile,      // something other than a regular file is at the place of one
-    CannotMake,    // the file could not be made; nothing is kept until it can be
-    CannotRead,    // the session only reads from now on
-    HeldByAnother, // the session only reads from now on, as another process holds the file
-    CannotWrite,   // the place cannot be written
-    WriteIsLost,   // what was being written is lost, and the file keeps what it held
+    NotAFile,        // something other than a regular file is at the place of one
+    CannotMake,      // the file could not be made; nothing is kept until it can be
+    CannotRead,      // the session only reads from now on
+    HeldByAnother,   // the session only reads from now on, as another process holds the file
+    SalvageCutShort, // the session only reads from now on, as the salvage could not end
+    CannotWrite,     // the place cannot be written
+    WriteIsLost,     // what was being written is lost, and the file keeps what it held
 };
 
 struct Decision {

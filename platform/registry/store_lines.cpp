@@ -137,10 +137,13 @@ void StoreLines::Replaced(std::size_t kept, const fs::path& aside)
                aside.string());
 }
 
-void StoreLines::CopyServes(std::size_t kept, bool memoryRanOut)
+void StoreLines::CopyServes(std::size_t kept, std::optional<Failure> cutShort)
 {
-    ReportLine("the stored settings and games in " + m_home.string() + " are damaged" +
-               (memoryRanOut ? ", and memory ran out while they were read" : "") +
+    const char* why = !cutShort ? ""
+                      : *cutShort == Failure::PastDeadline
+                          ? ", and reading them took too long"
+                          : ", and memory ran out while they were read";
+    ReportLine("the stored settings and games in " + m_home.string() + " are damaged" + why +
                "; what could still be read of them, " + Counted(kept) +
                ", serves until the program ends");
 }

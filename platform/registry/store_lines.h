@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -31,7 +32,8 @@ public:
     void WriteSucceededWhenTriedAgain(const StoreError& first, const std::filesystem::path& file);
 
     void Replaced(std::size_t kept, const std::filesystem::path& aside);
-    void CopyServes(std::size_t kept, bool memoryRanOut);
+    // Of a salvage that was whole or cut short, by memory or its time.
+    void CopyServes(std::size_t kept, std::optional<Failure> cutShort);
 
 private:
     static void Once(bool& said, const std::string& line);

@@ -114,6 +114,19 @@ const DecisionCase kDecisionCases[] = {
      With(Writing(Failure::FailedWrite), [](Situation& s) { s.use = Use::Unused; }),
      {Step::Fail}},
     {"a_statement_past_its_time_fails", Reading(Failure::PastDeadline), {Step::Fail}},
+    {"a_salvage_that_the_system_failed_leaves_the_file_for_the_next_start",
+     With(Reading(Failure::FailedOpen), [](Situation& s) { s.salvaging = true; }),
+     {Step::OnlyRead, Saying::SalvageCutShort}},
+    {"a_salvage_held_off_by_another_leaves_the_file_and_says_who_holds_it",
+     With(Reading(Failure::Busy), [](Situation& s) { s.salvaging = true; }),
+     {Step::OnlyRead, Saying::HeldByAnother}},
+    {"a_salvage_that_fails_in_a_session_that_only_reads_decides_nothing",
+     With(Reading(Failure::PastDeadline),
+          [](Situation& s) {
+              s.salvaging = true;
+              s.use = Use::OnlyReading;
+          }),
+     {Step::Fail}},
     {"a_file_replaced_in_the_session_gives_way_to_what_took_its_place",
      Writing(Failure::Moved),
      {Step::Reopen}},
