@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -49,14 +50,17 @@ int OpenThroughLeases(SystemOpen open, const char* name, int flags, int mode)
     return file;
 }
 
-bool MayBeOpened(const struct stat& status, int flags)
+// SQLite opens a folder to sync it, and the system's source of randomness, both for reading; any
+// other file of its, whatever the access, is one of the store's, which only a regular file may be:
+// where an open for writing fails, SQLite tries again for reading only.
+bool MayBeOpened(const char* name, const struct stat& status, int flags)
 {
     if (S_ISREG(status.st_mode))
         return true;
-    if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+    if ((flags & O_ACCMODE) != O_RDONLY)
         return false;
-    // SQLite reads its folders to sync them, and devices for randomness.
-    return (flags & O_ACCMODE) == O_RDONLY;
+    return S_ISDIR(status.st_mode) ||
+           (S_ISCHR(status.st_mode) && std::string_view(name) == "/dev/urandom");
 }
 
 // What was looked at before the open can have been replaced since, so what was opened is looked at.
@@ -69,7 +73,7 @@ int OpenRefusingWhatIsNotAFile(const char* name, int flags, int mode)
     int error = 0;
     if (fstat(file, &status) != 0)
         error = errno;
-    else if (!MayBeOpened(status, flags))
+    else if (!MayBeOpened(name, status, flags))
         error = ENXIO;
     else if (const int got = fcntl(file, F_GETFL);
              got < 0 || fcntl(file, F_SETFL, got & ~O_NONBLOCK) != 0)

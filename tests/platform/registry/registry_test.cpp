@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1377,35 +1378,54 @@ int OpenAfterTurningIntoAFIFO(const char* name, int flags, int mode)
     return g_openBelow(name, flags, mode);
 }
 
-// A device, as another who can write the folder could put one at the journal's place.
+// A device that fails every write, as the superuser could put one at the journal's place; a link
+// to one is never followed, since SQLite opens a journal without following links.
 int OpenAfterTurningIntoADevice(const char* name, int flags, int mode)
 {
     if (name == g_turnedIntoAFIFO) {
         std::error_code ignored;
         fs::remove(name, ignored);
-        fs::create_symlink("/dev/null", name, ignored);
+        mknod(name, S_IFCHR | 0666, makedev(1, 7));
     }
     return g_openBelow(name, flags, mode);
 }
 
+using PositionedWrite = ssize_t (*)(int, const void*, size_t, off_t);
+PositionedWrite g_pwriteBelow = nullptr;
+int g_writesToDevices = 0;
+
+ssize_t PwriteCountingDevices(int file, const void* data, size_t size, off_t offset)
+{
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISCHR(status.st_mode))
+        ++g_writesToDevices;
+    return g_pwriteBelow(file, data, size, offset);
+}
+
 TEST_F(Registry, NothingButARegularFileIsWrittenAtTheJournalsPlace)
 {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a device";
     Store(kGame, u"data", "kept");
     const fs::path journal = File("-journal");
     g_turnedIntoAFIFO = journal.string();
+    g_writesToDevices = 0;
+    ASSERT_TRUE(system_calls::Replace("pwrite64", g_pwriteBelow, &PwriteCountingDevices));
     ASSERT_TRUE(system_calls::Replace("open", g_openBelow, &OpenAfterTurningIntoADevice));
     testing::internal::CaptureStderr();
     const HKEY key = Create(kGame);
     Set(key, u"data", "lost");
     const LONG closed = RegCloseKey(key);
     system_calls::Restore("open", g_openBelow);
+    system_calls::Restore("pwrite64", g_pwriteBelow);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(closed, ERROR_REGISTRY_IO_FAILED);
+    EXPECT_EQ(g_writesToDevices, 0);
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_THAT(said, testing::EndsWith(": " + journal.string() +
                                         " is not a regular file, so no settings, games, best "
                                         "times or statistics will be kept this time\n"));
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(journal)));
+    EXPECT_EQ(fs::symlink_status(journal).type(), fs::file_type::character);
     fs::remove(journal);
     Restart();
     EXPECT_EQ(Get(Create(kGame), u"data"), "kept");
