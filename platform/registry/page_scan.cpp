@@ -212,20 +212,27 @@ std::vector<std::size_t> CellsOf(std::span<const BYTE> node)
 }
 
 // As each node is when read with the file's own page size: its cells lie between the start of
-// its content and the end of its usable part.
+// its content and the end of its usable part. Only the first and last few cells are looked at, so
+// that the look costs a page the same whatever number of cells it claims; a page that is not a
+// node of this size seldom gets past its header.
 bool LooksLikeNode(std::span<const BYTE> page)
 {
+    constexpr std::size_t kCellsLookedAtFromEachEnd = 8;
     if (!IsNode(page[0]))
         return false;
     const std::size_t count = Number16(page, kCellCountAt);
     const std::size_t content = Number16(page, kContentStartAt);
     const std::size_t contentStart = content == 0 ? kLargestPage : content;
-    const std::size_t firstCell = NodeHeaderSize(page[0]) + 2 * count;
+    const std::size_t firstPointer = NodeHeaderSize(page[0]);
+    const std::size_t firstCell = firstPointer + 2 * count;
     if (firstCell > contentStart || contentStart > page.size())
         return false;
-    for (std::size_t pointer = NodeHeaderSize(page[0]); pointer < firstCell; pointer += 2) {
-        const std::size_t cell = Number16(page, pointer);
-        if (cell < contentStart || cell >= page.size())
+    const auto liesWithin = [&](std::size_t cell) {
+        const std::size_t at = Number16(page, firstPointer + 2 * cell);
+        return at >= contentStart && at < page.size();
+    };
+    for (std::size_t cell = 0; cell < std::min(count, kCellsLookedAtFromEachEnd); ++cell) {
+        if (!liesWithin(cell) || !liesWithin(count - 1 - cell))
             return false;
     }
     return true;
@@ -447,6 +454,7 @@ private:
     // none; only one that does not spill is the same record either way.
     void MapPages()
     {
+        m_lastListable = LastListable();
         m_next.assign(std::size_t{m_layout.pages} + 1, 0);
         const std::uint32_t reserved = m_layout.pageSize - m_layout.usable;
         bool reservesNone = false;
@@ -454,7 +462,7 @@ private:
         for (PageNumber number = 2; number <= m_layout.pages; ++number) {
             m_file.Read(m_page, std::uint64_t{number - 1} * m_layout.pageSize);
             m_next[number] = PageNumberAt(m_page, 0);
-            if (!IsNode(m_page[0]) && ListedOnTrunk(std::span(m_page).first(m_layout.usable)))
+            if (!IsNode(m_page[0]) && ReadsAsTrunk(std::span(m_page).first(m_layout.usable)))
                 m_trunkLike.push_back(number);
             if (m_page[0] == kTableInterior)
                 m_interiors.push_back(number);
@@ -482,26 +490,37 @@ private:
 
     // A file cut short still has its free list name pages past its end, as many as its header
     // counts where that count is one that SQLite kept up to date; only those in the file are free.
-    bool CanBeListed(PageNumber number) const
+    PageNumber LastListable() const
     {
         const bool counted = PageNumberAt(m_header, kPageCountValidForAt) ==
                              PageNumberAt(m_header, kChangeCounterAt);
         const PageNumber pages = counted ? PageNumberAt(m_header, kPageCountAt) : 0;
-        return IsPage(number) || (number >= 2 && number <= std::min(pages, kHighestPage));
+        return std::max(m_layout.pages, std::min(pages, kHighestPage));
+    }
+
+    bool CanBeListed(PageNumber number) const { return number >= 2 && number <= m_lastListable; }
+
+    // Without keeping what it lists, as every page that is not a node is looked at so.
+    bool ReadsAsTrunk(std::span<const BYTE> trunk) const
+    {
+        const std::size_t listed = PageNumberAt(trunk, kPageNumberSize);
+        if (listed > m_layout.usable / kPageNumberSize - 2)
+            return false;
+        for (std::size_t page = 0; page < listed; ++page) {
+            if (!CanBeListed(PageNumberAt(trunk, (page + 2) * kPageNumberSize)))
+                return false;
+        }
+        return true;
     }
 
     // The pages that a trunk of the free list lists, where it reads as one.
     std::optional<std::vector<PageNumber>> ListedOnTrunk(std::span<const BYTE> trunk) const
     {
-        const std::size_t listed = PageNumberAt(trunk, kPageNumberSize);
-        if (listed > m_layout.usable / kPageNumberSize - 2)
+        if (!ReadsAsTrunk(trunk))
             return std::nullopt;
-        std::vector<PageNumber> pages(listed);
-        for (std::size_t page = 0; page < listed; ++page) {
+        std::vector<PageNumber> pages(PageNumberAt(trunk, kPageNumberSize));
+        for (std::size_t page = 0; page < pages.size(); ++page)
             pages[page] = PageNumberAt(trunk, (page + 2) * kPageNumberSize);
-            if (!CanBeListed(pages[page]))
-                return std::nullopt;
-        }
         return pages;
     }
 
@@ -726,6 +745,7 @@ private:
     std::vector<PageNumber> m_interiors;
     std::vector<PageNumber> m_leaves;
     std::vector<PageNumber> m_trunkLike; // pages that would read as trunks of the free list
+    PageNumber m_lastListable = 0;
     std::vector<PageRow> m_rows;
 };
 
