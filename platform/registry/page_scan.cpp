@@ -194,13 +194,14 @@ std::size_t NodeHeaderSize(BYTE type)
 }
 
 // Where the cells of a node start, but for those that point outside its usable part; none where
-// their pointers would not fit in it.
-std::vector<std::size_t> CellsOf(std::span<const BYTE> node)
+// their pointers would not fit in it. Into what the caller keeps from page to page, since a file
+// can have a great many pages of a great many cells.
+const std::vector<std::size_t>& CellsOf(std::span<const BYTE> node, std::vector<std::size_t>& cells)
 {
     const std::size_t pointers = NodeHeaderSize(node[0]);
     const std::size_t count = Number16(node, kCellCountAt);
     const std::size_t firstCell = pointers + 2 * count;
-    std::vector<std::size_t> cells;
+    cells.clear();
     if (firstCell > node.size())
         return cells;
     for (std::size_t pointer = pointers; pointer < firstCell; pointer += 2) {
@@ -471,7 +472,7 @@ private:
             m_leaves.push_back(number);
             if (!reserved || reservesNone)
                 continue;
-            for (const std::size_t cell : CellsOf(m_page)) {
+            for (const std::size_t cell : CellsOf(m_page, m_cells)) {
                 std::size_t at = cell;
                 const auto size = Varint(m_page, at);
                 const auto rowId = Varint(m_page, at);
@@ -513,15 +514,16 @@ private:
         return true;
     }
 
-    // The pages that a trunk of the free list lists, where it reads as one.
-    std::optional<std::vector<PageNumber>> ListedOnTrunk(std::span<const BYTE> trunk) const
+    // Whether the page reads as a trunk of the free list, with the pages that it lists in
+    // m_listed, which is kept from trunk to trunk.
+    bool ListedOnTrunk(std::span<const BYTE> trunk)
     {
         if (!ReadsAsTrunk(trunk))
-            return std::nullopt;
-        std::vector<PageNumber> pages(PageNumberAt(trunk, kPageNumberSize));
-        for (std::size_t page = 0; page < pages.size(); ++page)
-            pages[page] = PageNumberAt(trunk, (page + 2) * kPageNumberSize);
-        return pages;
+            return false;
+        m_listed.resize(PageNumberAt(trunk, kPageNumberSize));
+        for (std::size_t page = 0; page < m_listed.size(); ++page)
+            m_listed[page] = PageNumberAt(trunk, (page + 2) * kPageNumberSize);
+        return true;
     }
 
     // The trunks from the first and the pages that they list, until one that cannot be a trunk.
@@ -530,11 +532,10 @@ private:
         std::vector<bool> free(std::size_t{m_layout.pages} + 1, false);
         while (IsPage(trunk) && !free[trunk]) {
             const std::span<const BYTE> page = ReadPage(trunk, m_overflow);
-            const auto listed = ListedOnTrunk(page);
-            if (!listed)
+            if (!ListedOnTrunk(page))
                 break;
             free[trunk] = true;
-            for (const PageNumber leaf : *listed) {
+            for (const PageNumber leaf : m_listed) {
                 if (IsPage(leaf))
                     free[leaf] = true;
             }
@@ -557,18 +558,18 @@ private:
         for (const PageNumber trunk : m_trunkLike)
             trunkLike[trunk] = true;
         for (const PageNumber trunk : m_trunkLike) {
-            auto listed = ListedOnTrunk(ReadPage(trunk, m_overflow));
-            if (!listed)
+            if (!ListedOnTrunk(ReadPage(trunk, m_overflow)))
                 continue;
-            std::ranges::sort(*listed);
-            const bool listsOnlyFreeable = std::ranges::all_of(*listed, [&](PageNumber page) {
+            std::vector<PageNumber>& listed = m_listed;
+            std::ranges::sort(listed);
+            const bool listsOnlyFreeable = std::ranges::all_of(listed, [&](PageNumber page) {
                 return IsPage(page) && !trunkLike[page] && !named[page];
             });
-            if (!listsOnlyFreeable || std::ranges::adjacent_find(*listed) != listed->end() ||
-                std::ranges::none_of(*listed, [&](PageNumber page) { return isLeaf[page]; }))
+            if (!listsOnlyFreeable || std::ranges::adjacent_find(listed) != listed.end() ||
+                std::ranges::none_of(listed, [&](PageNumber page) { return isLeaf[page]; }))
                 continue;
             free[trunk] = true;
-            for (const PageNumber page : *listed)
+            for (const PageNumber page : listed)
                 free[page] = true;
         }
         return free;
@@ -586,7 +587,7 @@ private:
                 continue;
             const std::span<const BYTE> node = ReadPage(interior, m_page);
             name(PageNumberAt(node, kRightChildAt));
-            for (const std::size_t cell : CellsOf(node)) {
+            for (const std::size_t cell : CellsOf(node, m_cells)) {
                 if (cell + kPageNumberSize <= node.size())
                     name(PageNumberAt(node, cell));
             }
@@ -600,11 +601,12 @@ private:
         if (leaf[0] != kTableLeaf)
             return;
         std::map<std::size_t, std::size_t> taken; // where each cell taken starts and ends
-        std::vector<bool> tried(leaf.size(), false);
+        std::vector<bool>& tried = m_triedCells;
+        tried.assign(leaf.size(), false);
         // Cells that are not taken cost their trial, and those taken what they copy from the leaf,
         // so that a page of crafted cells costs no more than a few times its size.
         std::uint64_t work = kWorkPerPageByte * leaf.size();
-        for (const std::size_t cell : CellsOf(leaf)) {
+        for (const std::size_t cell : CellsOf(leaf, m_cells)) {
             if (tried[cell])
                 continue;
             tried[cell] = true;
@@ -746,6 +748,9 @@ private:
     std::vector<PageNumber> m_leaves;
     std::vector<PageNumber> m_trunkLike; // pages that would read as trunks of the free list
     PageNumber m_lastListable = 0;
+    std::vector<std::size_t> m_cells; // of the page at hand
+    std::vector<bool> m_triedCells;   // of the leaf at hand
+    std::vector<PageNumber> m_listed; // on the trunk at hand
     std::vector<PageRow> m_rows;
 };
 
