@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -39,6 +40,10 @@ bool Fails(int file, off_t offset, size_t size)
     if (offset + static_cast<off_t>(size) <= failure.from || (failure.once && g_failing->failed))
         return false;
     ++g_failing->failed;
+    if (failure.slowBy.count() > 0) {
+        std::this_thread::sleep_for(failure.slowBy);
+        return false;
+    }
     errno = EIO;
     return true;
 }

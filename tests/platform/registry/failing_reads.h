@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 
 struct ReadFailure {
@@ -12,6 +13,8 @@ struct ReadFailure {
     // The salvage reads through a descriptor of its own, opened only for reading, so the check
     // that finds the damage before it sees no failure.
     bool onlyWhereOpenedForReading = false;
+    // Where it is given, such a read does not fail but takes this long, as on a disk that is dying.
+    std::chrono::milliseconds slowBy{0};
 };
 
 class FailingReads {

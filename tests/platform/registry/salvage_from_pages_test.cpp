@@ -1213,4 +1213,43 @@ TEST_F(SalvageFromPages, AReadThatTheDiskFailsAmongTheLeavesLeavesTheFileAsItIs)
     EXPECT_FALSE(fs::exists(File(".new")));
 }
 
+// Each way of the salvage has a time of its own, and one that runs out of it leaves the salvage
+// short of what the file may hold: nothing replaces the file, and what was read serves.
+TEST_F(SalvageFromPages, ASalvageThatRunsOutOfTimeLeavesTheFileAsItIsAndWhatWasReadServes)
+{
+    const std::vector<StoredValue> values = ProgramLikeValues();
+    std::string file = StoreAndClose(values);
+    Scribble(file, PageStart(RootPageOf(File(), "key_values")), kPageSize, 21);
+    Write(File(), file);
+
+    Restart();
+    testing::internal::CaptureStderr();
+    {
+        const FailingReads slow(File(), {.from = static_cast<off_t>(PageStart(2)),
+                                         .onlyWhereOpenedForReading = true,
+                                         .slowBy = std::chrono::milliseconds(100)});
+        Get(values.front());
+        const StoredValue later{u"Software\\Game\\later", u"data", "kept for the session"};
+        StoreAll({later});
+        EXPECT_EQ(Get(later), later.data);
+        EXPECT_GT(slow.Failed(), 0);
+        m_device.reset();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("in " + File().string() +
+                                         " are damaged, and reading them took too long; what "
+                                         "could still be read of them, "));
+    EXPECT_TRUE(ContentOf(File()) == file);
+    EXPECT_FALSE(fs::exists(File(".damaged-1")));
+    EXPECT_FALSE(fs::exists(File(".new")));
+
+    Restart();
+    testing::internal::CaptureStderr();
+    for (const StoredValue& value : values)
+        EXPECT_EQ(Get(value), value.data) << platform::ToUtf8(value.path + u"\\" + value.name);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ContentOf(File(".damaged-1")) == file);
+}
+
 } // namespace
