@@ -1,5 +1,6 @@
 #include "tests/platform/registry/registry_pages.h"
 
+#include "platform/registry.h"
 #include "platform/registry/database.h"
 
 #include <algorithm>
@@ -72,4 +73,20 @@ std::int64_t RootPageOf(const std::filesystem::path& file, const char* table)
     auto row = database.Query("SELECT rootpage FROM sqlite_schema WHERE name = ?", {table});
     row.NextRow();
     return row.Integer(0);
+}
+
+std::optional<std::string> Get(const StoredValue& value)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, value.path.c_str(), 0, 0, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    DWORD size = 0;
+    std::optional<std::string> data;
+    if (RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, nullptr, &size) ==
+        ERROR_SUCCESS) {
+        data.emplace(size, '?');
+        RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, data->data(), &size);
+    }
+    RegCloseKey(key);
+    return data;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ios>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct StoredValue {
 
 // About what the program keeps: preferences, a saved game in each slot, best times and statistics.
 std::vector<StoredValue> ProgramLikeValues();
+
+// The value as the registry gives it now, where it is there.
+std::optional<std::string> Get(const StoredValue& value);
 
 void Scribble(std::string& file, std::size_t from, std::size_t length, unsigned seed);
 std::size_t PageStart(std::size_t page);

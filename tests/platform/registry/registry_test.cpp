@@ -945,31 +945,61 @@ TEST_F(Registry, ADiskWithNoRoomForAnotherFileIsSaidToBeFull)
     }
 }
 
+// Another process that holds a read lease on the file, as a user's tool may, and lets go of it
+// when the system asks, or never; it ends with the holder.
+class LeaseHolder {
+public:
+    enum class LetsGo { WhenAsked, Never };
+
+    LeaseHolder(const fs::path& file, LetsGo letsGo)
+    {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return;
+        m_holder = fork();
+        if (m_holder == 0) {
+            static int leased = -1;
+            leased = open(file.c_str(), O_RDONLY);
+            if (letsGo == LetsGo::WhenAsked)
+                signal(SIGIO, [](int) { fcntl(leased, F_SETLEASE, F_UNLCK); });
+            else
+                signal(SIGIO, SIG_IGN);
+            const char taken = leased >= 0 && fcntl(leased, F_SETLEASE, F_RDLCK) == 0 ? '+' : '-';
+            if (write(ends[1], &taken, 1) != 1)
+                _exit(1);
+            sleep(20);
+            _exit(0);
+        }
+        char taken = 0;
+        m_holds = m_holder > 0 && read(ends[0], &taken, 1) == 1 && taken == '+';
+        close(ends[0]);
+        close(ends[1]);
+    }
+    ~LeaseHolder()
+    {
+        if (m_holder > 0) {
+            kill(m_holder, SIGKILL);
+            waitpid(m_holder, nullptr, 0);
+        }
+    }
+    LeaseHolder(const LeaseHolder&) = delete;
+    LeaseHolder& operator=(const LeaseHolder&) = delete;
+
+    bool Holds() const { return m_holds; }
+
+private:
+    pid_t m_holder = -1;
+    bool m_holds = false;
+};
+
 // A lease is the file's owner's, as a tool that serves or copies the file takes one; asked to let
 // go, the holder does, and the open goes on as one that waits would.
 TEST_F(Registry, AWriteWaitsForTheHolderOfALeaseToLetGo)
 {
     Store(kGame, u"data", "first");
     m_device.reset();
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        static int leased = -1;
-        leased = open(File().c_str(), O_RDONLY);
-        signal(SIGIO, [](int) { fcntl(leased, F_SETLEASE, F_UNLCK); });
-        const char taken = leased >= 0 && fcntl(leased, F_SETLEASE, F_RDLCK) == 0 ? '+' : '-';
-        if (write(ends[1], &taken, 1) != 1)
-            _exit(1);
-        sleep(10);
-        _exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(read(ends[0], &taken, 1), 1);
-    close(ends[0]);
-    close(ends[1]);
-    EXPECT_EQ(taken, '+');
+    const LeaseHolder holder(File(), LeaseHolder::LetsGo::WhenAsked);
+    EXPECT_TRUE(holder.Holds());
 
     Restart();
     testing::internal::CaptureStderr();
@@ -978,8 +1008,6 @@ TEST_F(Registry, AWriteWaitsForTheHolderOfALeaseToLetGo)
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(Get(Create(kGame), u"data"), "second");
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
 }
 
 // A tool that holds a read lease on the file and never lets go of it costs one wait at the start,
@@ -988,24 +1016,8 @@ TEST_F(Registry, ALeaseThatIsNeverLetGoCostsOneWaitAndIsSaidAsHeldByAnother)
 {
     Store(kGame, u"data", "kept");
     m_device.reset();
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        signal(SIGIO, SIG_IGN);
-        const int leased = open(File().c_str(), O_RDONLY);
-        const char taken = leased >= 0 && fcntl(leased, F_SETLEASE, F_RDLCK) == 0 ? '+' : '-';
-        if (write(ends[1], &taken, 1) != 1)
-            _exit(1);
-        sleep(20);
-        _exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(read(ends[0], &taken, 1), 1);
-    close(ends[0]);
-    close(ends[1]);
-    ASSERT_EQ(taken, '+');
+    const LeaseHolder holder(File(), LeaseHolder::LetsGo::Never);
+    ASSERT_TRUE(holder.Holds());
 
     Restart();
     testing::internal::CaptureStderr();
@@ -1020,8 +1032,6 @@ TEST_F(Registry, ALeaseThatIsNeverLetGoCostsOneWaitAndIsSaidAsHeldByAnother)
     m_device.reset();
     const auto ended = std::chrono::steady_clock::now();
     const std::string said = testing::internal::GetCapturedStderr();
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
     EXPECT_LT(started - start, std::chrono::milliseconds(2600));
     EXPECT_LT(ended - started, std::chrono::milliseconds(500));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;

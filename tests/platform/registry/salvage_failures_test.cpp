@@ -92,22 +92,6 @@ std::string ContentOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-std::optional<std::string> Get(const StoredValue& value)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, value.path.c_str(), 0, 0, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    DWORD size = 0;
-    std::optional<std::string> data;
-    if (RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, nullptr, &size) ==
-        ERROR_SUCCESS) {
-        data.emplace(size, '?');
-        RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, data->data(), &size);
-    }
-    RegCloseKey(key);
-    return data;
-}
-
 const FailingCall kFailingCalls[] = {
     {"the first open for reading, on a failing disk", "open", 1, EIO},
     {"the second open for reading, with no descriptor left", "open", 2, EMFILE},

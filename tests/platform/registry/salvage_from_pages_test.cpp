@@ -125,22 +125,6 @@ protected:
         }
     }
 
-    static std::optional<std::string> Get(const StoredValue& value)
-    {
-        HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, value.path.c_str(), 0, 0, &key) != ERROR_SUCCESS)
-            return std::nullopt;
-        DWORD size = 0;
-        std::optional<std::string> data;
-        if (RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, nullptr, &size) ==
-            ERROR_SUCCESS) {
-            data.emplace(size, '?');
-            RegQueryValueExW(key, value.name.c_str(), nullptr, nullptr, data->data(), &size);
-        }
-        RegCloseKey(key);
-        return data;
-    }
-
     static ValueSet Expected(const std::vector<StoredValue>& values)
     {
         ValueSet expected;
