@@ -14,8 +14,9 @@ constexpr const WCHAR* kSizeValue = u"size";
 constexpr const WCHAR* kDataValue = u"data";
 constexpr const WCHAR* kNumberValue = u"number";
 
-// Set while a restore is under way, so that a saved game that brings the program down does so only
-// once. It is cleared as soon as the game stands: a save that fails later is no fault of the game.
+// Set while a restore is under way, so that a saved game that brings the program down, as it is
+// read or first shown, does so only once. It is cleared as soon as the game stands: a save that
+// fails later is no fault of the game.
 constexpr const WCHAR* kFailedValue = u"failed";
 constexpr BYTE kSaved = 0;
 constexpr BYTE kRestored = 1;
@@ -106,6 +107,12 @@ bool CSolEngine::LoadState()
         return false;
     if (const auto number = key.Read<DWORD>(kNumberValue))
         m_app.m_prefs.curGameNumber = *number;
-    key.Write(kFailedValue, REG_BINARY, kSaved);
     return true;
+}
+
+void CSolEngine::RestoredGameStands()
+{
+    const int slot = FindSavedSlot(m_def.gameId);
+    if (slot != kSavedGameSlots && FailedMarkOf(slot) == kRestored)
+        RegistryKey::Open(SlotName(slot)).Write(kFailedValue, REG_BINARY, kSaved);
 }

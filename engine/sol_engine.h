@@ -79,8 +79,11 @@ public:
     static int FindSavedSlot(WORD gameId);
     // Tells whether the game could be stored.
     bool SaveState();
-    // Leaves no game in play when it fails.
+    // Leaves no game in play when it fails. The slot stays marked until RestoredGameStands, and a
+    // slot still marked at the next restore is deleted.
     bool LoadState();
+    // Once the restored game is shown and plays.
+    void RestoredGameStands();
 
     // The game in play as the bytes of a slot. Bytes that are refused change nothing.
     std::vector<BYTE> Capture() const;

@@ -172,6 +172,7 @@ void CMainWnd::OpenChosenGame(bool redraw)
     if (!m_pEngine->LoadState())
         return NewDeal(0, redraw);
 
+    m_bRestoreToConfirm = true;
     RebuildViews();
     RestartClock();
     if (redraw)

@@ -96,6 +96,7 @@ private:
     // Work for the next tick
     bool m_bRebuildGrids = false;
     bool m_bOpenChooser = false;
+    bool m_bRestoreToConfirm = false; // a game restored and not yet shown through a tick
 };
 
 // Between InitInstance and ExitInstance.

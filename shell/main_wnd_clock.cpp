@@ -17,6 +17,9 @@ constexpr UINT kTickMilliseconds = 50;
 void CMainWnd::OnTimer(UINT, bool& bHandled)
 {
     bHandled = true;
+    // The restored game has been built and drawn by the time the first tick comes.
+    if (std::exchange(m_bRestoreToConfirm, false) && HasGame())
+        m_pEngine->RestoredGameStands();
     if (!HasGame() && std::exchange(m_bOpenChooser, false))
         SendMessageW(UM_SELECT_GAME, 0, 0);
     if (m_bPaused || !HasGame())

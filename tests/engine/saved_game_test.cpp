@@ -174,8 +174,10 @@ TEST_F(SavedGame, IsDeletedOnlyWhenARestoreOfItDidNotFinish)
     m_engine.SaveState();
     const Bytes sound = SavedData();
     EXPECT_TRUE(m_engine.LoadState());
+    m_engine.RestoredGameStands();
     ASSERT_TRUE(m_engine.LoadState());
     EXPECT_TRUE(m_engine.Capture() == sound);
+    m_engine.RestoredGameStands();
 
     // One refused after it marked the slot did not finish.
     const auto storeSize = [](DWORD size) {

@@ -384,6 +384,30 @@ TEST_P(GameLeftOnAFailingDisk, IsResumedOnASoundOne)
 INSTANTIATE_TEST_SUITE_P(Startup, GameLeftOnAFailingDisk, testing::ValuesIn(kDiskFailureCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// A restore that the program did not live through until its game was shown costs the slot, as a
+// saved game that brings the program down would; one that it lived through does not.
+TEST_F(Startup, AGameWhoseRestoreWasNotLivedThroughIsDealtAnew)
+{
+    StartKlondike();
+    TapStock();
+    const auto resumed = Table();
+    Quit();
+    PowerOn();
+    Start();
+    ASSERT_EQ(Table(), resumed);
+    PowerOn();
+    Start();
+    ASSERT_EQ(Table(), resumed);
+
+    PowerOn();
+    Launch();
+    PowerOn();
+    Start();
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_NE(Table(), resumed);
+    Quit();
+}
+
 TEST_F(Startup, TheGameIsWonOnEveryShapeOfScreen)
 {
     const int zoom = g_bHighResBuild ? 2 : 1;
