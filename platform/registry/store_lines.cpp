@@ -1,6 +1,7 @@
 #include "platform/registry/store_lines.h"
 
 #include "platform/kernel/report.h"
+#include "platform/registry/fresh_file.h"
 
 #include <utility>
 
@@ -8,11 +9,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path JournalOf(fs::path file)
-{
-    return file += "-journal";
-}
 
 std::string Counted(std::size_t values)
 {
